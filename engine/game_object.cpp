@@ -1,0 +1,231 @@
+#include "engine/game_object.h"
+
+#include <algorithm>
+
+#include "engine/log.h"
+#include "engine/world.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string name) : _transform(this) { SetName(std::move(name)); }
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(std::string name, GameObject* parent) {
+  World& world = World::Current();
+  std::unique_ptr<GameObject> owned(new GameObject(std::move(name)));
+  GameObject* obj = owned.get();
+  if (parent) {
+    obj->_parent = parent;
+    obj->_scene = parent->_scene;
+    parent->_children.push_back(std::move(owned));
+    obj->UpdateActiveInHierarchy(parent->_activeInHierarchy);
+    return obj;
+  }
+  Scene target = world.BuildTarget();
+  SceneData* data = world.FindScene(target.Handle());
+  if (!data) data = world.FindScene(world.CreateScene("Untitled").Handle());
+  obj->_scene = Scene(data->handle);
+  data->roots.push_back(std::move(owned));
+  if (!world.Building()) obj->UpdateActiveInHierarchy(true);
+  return obj;
+}
+
+GameObject* GameObject::Root() {
+  GameObject* o = this;
+  while (o->_parent) o = o->_parent;
+  return o;
+}
+
+namespace {
+std::unique_ptr<GameObject> TakeFrom(std::vector<std::unique_ptr<GameObject>>& list, GameObject* o) {
+  auto it = std::find_if(list.begin(), list.end(), [o](auto& p) { return p.get() == o; });
+  if (it == list.end()) return nullptr;
+  std::unique_ptr<GameObject> owned = std::move(*it);
+  list.erase(it);
+  return owned;
+}
+}  // namespace
+
+void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
+  if (parent == _parent || parent == this || (parent && parent->IsChildOf(this))) return;
+  Vector3 pos = _transform.Position();
+  Quaternion rot = _transform.Rotation();
+  Vector3 scale = _transform.LossyScale();
+  std::unique_ptr<GameObject> owned;
+  if (_parent) {
+    owned = TakeFrom(_parent->_children, this);
+  } else if (SceneData* data = World::Current().FindScene(_scene.Handle())) {
+    owned = TakeFrom(data->roots, this);
+  }
+  if (!owned) return;
+  _parent = parent;
+  if (parent) {
+    parent->_children.push_back(std::move(owned));
+    SetSceneRecursive(parent->_scene);
+  } else {
+    World& world = World::Current();
+    SceneData* data = world.FindScene(_scene.Handle());
+    if (!data) data = world.FindScene(world.ActiveScene().Handle());
+    if (!data) data = world.FindScene(world.CreateScene("Untitled").Handle());
+    SetSceneRecursive(Scene(data->handle));
+    data->roots.push_back(std::move(owned));
+  }
+  if (worldPositionStays) {
+    _transform.SetPosition(pos);
+    _transform.SetRotation(rot);
+    Vector3 ps = parent ? parent->GetTransform().LossyScale() : Vector3::One();
+    auto div = [](float a, float b) { return b != 0.0f ? a / b : a; };
+    _transform.SetLocalScale({div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)});
+  }
+  UpdateActiveInHierarchy(parent ? parent->_activeInHierarchy : true);
+}
+
+GameObject* GameObject::FindChild(std::string_view name) const {
+  for (auto& c : _children)
+    if (!c->IsDestroyed() && c->Name() == name) return c.get();
+  return nullptr;
+}
+
+int GameObject::SiblingIndex() const {
+  const auto* list = _parent ? &_parent->_children : nullptr;
+  if (!list) {
+    SceneData* data = World::Current().FindScene(_scene.Handle());
+    if (!data) return 0;
+    list = &data->roots;
+  }
+  for (std::size_t i = 0; i < list->size(); ++i)
+    if ((*list)[i].get() == this) return static_cast<int>(i);
+  return 0;
+}
+
+void GameObject::SetSiblingIndex(int index) {
+  auto* list = _parent ? &_parent->_children : nullptr;
+  if (!list) {
+    SceneData* data = World::Current().FindScene(_scene.Handle());
+    if (!data) return;
+    list = &data->roots;
+  }
+  auto owned = TakeFrom(*list, this);
+  index = std::clamp(index, 0, static_cast<int>(list->size()));
+  list->insert(list->begin() + index, std::move(owned));
+}
+
+bool GameObject::IsChildOf(const GameObject* ancestor) const {
+  for (const GameObject* o = _parent; o; o = o->_parent)
+    if (o == ancestor) return true;
+  return false;
+}
+
+void GameObject::SetActive(bool active) {
+  if (_activeSelf == active) return;
+  _activeSelf = active;
+  bool parentActive = _parent ? _parent->_activeInHierarchy : true;
+  if (!_parent) {
+    World& world = World::Current();
+    if (world.Building() && world.BuildTarget() == _scene && !_activeInHierarchy && active) return;
+  }
+  UpdateActiveInHierarchy(parentActive);
+}
+
+void GameObject::UpdateActiveInHierarchy(bool parentActive) {
+  if (_destroying) return;
+  _activeInHierarchy = parentActive && _activeSelf;
+  // Snapshot: hooks may add components or children.
+  std::vector<Component*> comps;
+  comps.reserve(_components.size());
+  for (auto& c : _components) comps.push_back(c.get());
+  for (Component* c : comps) c->Refresh();
+  std::vector<GameObject*> kids;
+  kids.reserve(_children.size());
+  for (auto& c : _children) kids.push_back(c.get());
+  for (GameObject* k : kids)
+    if (k->_parent == this && !k->_destroying) k->UpdateActiveInHierarchy(_activeInHierarchy);
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+  Component* c = component.get();
+  c->_gameObject = this;
+  c->SetName(Name());
+  _components.push_back(std::move(component));
+  if (_activeInHierarchy) c->Refresh();
+}
+
+void GameObject::SetSceneRecursive(Scene scene) {
+  _scene = scene;
+  for (auto& c : _children) c->SetSceneRecursive(scene);
+}
+
+void GameObject::DestroyNow() {
+  if (_destroying) return;
+  _activeInHierarchy = false;
+  std::vector<Component*> comps;
+  for (auto& c : _components) comps.push_back(c.get());
+  for (Component* c : comps) c->Refresh();
+  _destroying = true;
+  for (Component* c : comps) c->DestroyNow();
+  std::vector<GameObject*> kids;
+  for (auto& c : _children) kids.push_back(c.get());
+  for (GameObject* k : kids) k->DestroyNow();
+  MarkDestroyed();
+}
+
+void GameObject::Destroy(Object* object) {
+  if (IsMissing(object)) return;
+  World& world = World::Current();
+  if (auto* go = dynamic_cast<GameObject*>(object)) {
+    go->DestroyNow();
+    std::unique_ptr<GameObject> owned;
+    if (go->_parent) {
+      owned = TakeFrom(go->_parent->_children, go);
+    } else if (SceneData* data = world.FindScene(go->_scene.Handle())) {
+      owned = TakeFrom(data->roots, go);
+    }
+    if (owned) world.Bury(std::move(owned));
+    return;
+  }
+  if (auto* c = dynamic_cast<Component*>(object)) {
+    c->DestroyNow();
+    GameObject* owner = c->_gameObject;
+    if (!owner) return;
+    auto it = std::find_if(owner->_components.begin(), owner->_components.end(),
+                           [c](auto& p) { return p.get() == c; });
+    if (it != owner->_components.end()) {
+      std::unique_ptr<Component> owned = std::move(*it);
+      owner->_components.erase(it);
+      world.Bury(std::move(owned));
+    }
+    return;
+  }
+  throw ArgumentException("Destroy: " + object->Name() + " is neither a scene object nor a component.");
+}
+
+void GameObject::DontDestroyOnLoad(GameObject* object) {
+  if (IsMissing(object)) return;
+  MoveToScene(object->Root(), World::Current().PersistentScene());
+}
+
+void GameObject::MoveToScene(GameObject* object, Scene scene) {
+  if (IsMissing(object)) return;
+  World& world = World::Current();
+  SceneData* to = world.FindScene(scene.Handle());
+  if (!to) to = world.FindScene(world.CreateScene("Untitled").Handle());
+  std::unique_ptr<GameObject> owned;
+  if (object->_parent) {
+    owned = TakeFrom(object->_parent->_children, object);
+    Vector3 p = object->_transform.Position();
+    Quaternion q = object->_transform.Rotation();
+    object->_parent = nullptr;
+    object->_transform.SetPosition(p);
+    object->_transform.SetRotation(q);
+  } else if (SceneData* from = world.FindScene(object->_scene.Handle())) {
+    if (from == to) return;
+    owned = TakeFrom(from->roots, object);
+  }
+  if (!owned) return;
+  object->SetSceneRecursive(Scene(to->handle));
+  to->roots.push_back(std::move(owned));
+  object->UpdateActiveInHierarchy(true);
+}
+
+}  // namespace engine

@@ -1,0 +1,165 @@
+#include "engine/scene_builder.h"
+
+#include <unordered_map>
+
+#include "engine/asset_store.h"
+#include "engine/game_object.h"
+#include "engine/type_registry.h"
+
+namespace engine {
+namespace {
+
+struct Pending {
+  Component* component;
+  const TypeInfo* type;
+  const Json* fields;
+  std::vector<std::string> place;
+};
+
+class TreeContext : public LoadContext {
+ public:
+  std::unordered_map<std::string, GameObject*> objects;
+
+  Object* Resolve(const Json& ref) override {
+    if (!ref.is_object()) Fail("expected a reference ({\"asset\": id} or {\"object\": id})");
+    if (ref.contains("asset")) {
+      if (!ref["asset"].is_string()) Fail("asset reference must be a string");
+      std::string id = ref["asset"].get<std::string>();
+      Asset* a = AssetStore::Find(id);
+      if (!a) Fail("reference to a missing asset '" + id + "'");
+      return a;
+    }
+    if (ref.contains("object")) {
+      if (!ref["object"].is_string()) Fail("object reference must be a string");
+      std::string id = ref["object"].get<std::string>();
+      auto it = objects.find(id);
+      if (it == objects.end()) Fail("reference to a missing object '" + id + "'");
+      if (!ref.contains("component")) return it->second;
+      std::string typeName = ref["component"].get<std::string>();
+      const TypeInfo* info = TypeRegistry::Find(typeName);
+      if (!info) Fail("unknown component type '" + typeName + "'");
+      for (auto& c : it->second->Components())
+        if (std::type_index(typeid(*c)) == info->type) return c.get();
+      Fail("object '" + id + "' has no component " + typeName);
+    }
+    Fail("expected a reference ({\"asset\": id} or {\"object\": id})");
+  }
+};
+
+void ReadTransform(GameObject* obj, const Json& j, LoadContext& ctx) {
+  Transform& t = obj->GetTransform();
+  if (j.contains("position")) {
+    PathScope s(ctx, "position");
+    Vector3 v;
+    FieldTraits<Vector3>::Load(v, j["position"], ctx);
+    t.SetLocalPosition(v);
+  }
+  if (j.contains("rotation")) {
+    PathScope s(ctx, "rotation");
+    Quaternion q;
+    FieldTraits<Quaternion>::Load(q, j["rotation"], ctx);
+    t.SetLocalRotation(q);
+  }
+  if (j.contains("scale")) {
+    PathScope s(ctx, "scale");
+    Vector3 v;
+    FieldTraits<Vector3>::Load(v, j["scale"], ctx);
+    t.SetLocalScale(v);
+  }
+}
+
+void CreateTree(const Json& j, GameObject* parent, TreeContext& ctx, std::vector<Pending>& pending,
+                std::vector<std::string>& path, std::vector<GameObject*>* roots) {
+  if (!j.is_object()) ctx.Fail("expected an object description");
+  static const char* known[] = {"id", "name", "active", "layer", "tag", "position", "rotation", "scale",
+                                "components", "children"};
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    bool ok = false;
+    for (auto* k : known) ok = ok || it.key() == k;
+    if (!ok) {
+      PathScope s(ctx, it.key());
+      ctx.Fail("unknown key '" + it.key() + "'");
+    }
+  }
+  std::string name = j.value("name", std::string("GameObject"));
+  GameObject* obj = GameObject::Create(name, parent);
+  if (roots) roots->push_back(obj);
+  if (j.contains("id")) {
+    std::string id = j["id"].get<std::string>();
+    if (!ctx.objects.emplace(id, obj).second) {
+      PathScope s(ctx, "id");
+      ctx.Fail("object id '" + id + "' used twice");
+    }
+  }
+  if (j.contains("active") && !j["active"].get<bool>()) obj->SetActive(false);
+  if (j.contains("layer")) obj->SetLayer(j["layer"].get<int>());
+  if (j.contains("tag")) obj->SetTag(j["tag"].get<std::string>());
+  ReadTransform(obj, j, ctx);
+  if (j.contains("components")) {
+    PathScope s(ctx, "components");
+    const Json& comps = j["components"];
+    if (!comps.is_array()) ctx.Fail("expected an array");
+    for (std::size_t i = 0; i < comps.size(); ++i) {
+      PathScope si(ctx, std::to_string(i));
+      const Json& cj = comps[i];
+      if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string()) ctx.Fail("a component needs a \"type\"");
+      std::string type = cj["type"].get<std::string>();
+      const TypeInfo* info = TypeRegistry::Find(type);
+      if (!info || !info->isComponent || !info->create) ctx.Fail("unknown component type '" + type + "'");
+      auto created = info->create();
+      auto* comp = static_cast<Component*>(created.release());
+      if (cj.contains("enabled") && !cj["enabled"].get<bool>()) comp->SetEnabled(false);
+      obj->AddComponent(std::unique_ptr<Component>(comp));
+      std::vector<std::string> place = path;
+      place.push_back("components");
+      place.push_back(std::to_string(i));
+      place.push_back("fields");
+      pending.push_back({comp, info, cj.contains("fields") ? &cj["fields"] : nullptr, std::move(place)});
+    }
+  }
+  if (j.contains("children")) {
+    PathScope s(ctx, "children");
+    const Json& kids = j["children"];
+    if (!kids.is_array()) ctx.Fail("expected an array");
+    for (std::size_t i = 0; i < kids.size(); ++i) {
+      PathScope si(ctx, std::to_string(i));
+      path.push_back("children");
+      path.push_back(std::to_string(i));
+      CreateTree(kids[i], obj, ctx, pending, path, nullptr);
+      path.pop_back();
+      path.pop_back();
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<GameObject*> SceneBuilder::Build(const Json& objects, const std::string& file, GameObject* parent,
+                                             const std::string& place) {
+  TreeContext ctx;
+  ctx.SetFile(file);
+  std::vector<Pending> pending;
+  std::vector<GameObject*> roots;
+  PathScope top(ctx, place);
+  if (!objects.is_array()) ctx.Fail("expected an array of objects");
+  try {
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+      PathScope s(ctx, std::to_string(i));
+      std::vector<std::string> path{std::to_string(i)};
+      CreateTree(objects[i], parent, ctx, pending, path, &roots);
+    }
+    for (auto& p : pending) {
+      if (!p.fields) continue;
+      // Field errors are reported at the component's place.
+      for (auto& seg : p.place) ctx.Push(seg);
+      LoadFields(p.type->fields, p.type->self(p.component), *p.fields, ctx);
+      for (std::size_t k = 0; k < p.place.size(); ++k) ctx.Pop();
+    }
+  } catch (...) {
+    for (GameObject* r : roots) GameObject::Destroy(r);
+    throw;
+  }
+  return roots;
+}
+
+}  // namespace engine

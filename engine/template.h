@@ -1,0 +1,41 @@
+// A template: an authored object tree that is copied under a parent at run time. The first
+// copy in a world builds an inactive prototype in a hidden scene; every copy is made from the
+// prototype through the component types' field declarations.
+#pragma once
+
+#include "engine/asset.h"
+#include "engine/fields.h"
+#include "engine/math.h"
+
+namespace engine {
+
+class GameObject;
+
+class Template : public Asset {
+ public:
+  void SetSource(Json object, std::string file) {
+    _object = std::move(object);
+    _file = std::move(file);
+  }
+  // Wraps an existing object (made by code) as a template.
+  void SetPrototype(GameObject* prototype);
+  GameObject* Instantiate(GameObject* parent = nullptr);
+  GameObject* Instantiate(const Vector3& position, const Quaternion& rotation, GameObject* parent = nullptr);
+  // The prototype, built on first use.
+  GameObject* Prototype();
+  // Builds the tree once to find authoring errors (used by the asset store).
+  void Check();
+
+ private:
+  Json _object;
+  std::string _file;
+  Ref<GameObject> _prototype;
+  const void* _world = nullptr;
+};
+
+// Copies an object and its children under parent (null: the root of the active scene).
+// References inside the copied hierarchy point into the copy. The copy is active when the
+// original is active itself.
+GameObject* Instantiate(GameObject* original, GameObject* parent = nullptr);
+
+}  // namespace engine

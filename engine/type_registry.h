@@ -1,0 +1,71 @@
+// Registered component and asset types: a name, a factory and the field declaration. Types
+// register once at static initialisation:
+//
+//   ENGINE_REGISTER_TYPE(Mover, "Mover");    // in the type's .cpp
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/fields.h"
+#include "engine/object.h"
+
+namespace engine {
+
+struct TypeInfo {
+  std::string name;
+  std::type_index type = typeid(void);
+  std::function<std::unique_ptr<Object>()> create;
+  std::function<void*(Object*)> self;  // the object as its own type, for the fields
+  std::vector<FieldInfo> fields;
+  bool isComponent = false;
+  bool isAsset = false;
+};
+
+class TypeRegistry {
+ public:
+  template <class T>
+  static bool Register(std::string name);
+
+  static const TypeInfo* Find(const std::string& name);
+  static const TypeInfo* Find(const std::type_info& type);
+  static const TypeInfo* Of(const Object& o) { return Find(typeid(o)); }
+  static std::vector<std::string> Names();
+
+ private:
+  static void Add(TypeInfo info);
+};
+
+class Component;
+class Asset;
+
+template <class T>
+bool TypeRegistry::Register(std::string name) {
+  TypeInfo info;
+  info.name = std::move(name);
+  info.type = typeid(T);
+  if constexpr (!std::is_abstract_v<T>) info.create = [] { return std::unique_ptr<Object>(new T()); };
+  info.self = [](Object* o) -> void* { return static_cast<T*>(o); };
+  if constexpr (DeclaresFields<T>) {
+    FieldList<T> f;
+    T::DeclareFields(f);
+    info.fields = std::move(f.Infos());
+  }
+  info.isComponent = std::is_base_of_v<Component, T>;
+  info.isAsset = std::is_base_of_v<Asset, T>;
+  Add(std::move(info));
+  return true;
+}
+
+// Full name of a type's authored fields, for the inspector.
+Json ShowObject(Object& o);
+
+}  // namespace engine
+
+#define ENGINE_CONCAT_INNER(a, b) a##b
+#define ENGINE_CONCAT(a, b) ENGINE_CONCAT_INNER(a, b)
+#define ENGINE_REGISTER_TYPE(Type, Name) \
+  static const bool ENGINE_CONCAT(engine_registered_, __COUNTER__) = ::engine::TypeRegistry::Register<Type>(Name)
