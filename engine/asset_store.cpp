@@ -32,6 +32,7 @@ const bool g_reset = [] {
 }();
 
 struct Batch {
+  std::vector<std::unique_ptr<Json>> documents;  // kept alive: pending fields point into them
   std::vector<std::unique_ptr<Asset>> assets;
   std::unordered_map<std::string, Asset*> byId;
   std::vector<SceneSource> scenes;
@@ -72,7 +73,8 @@ void AddAsset(Batch& b, std::unique_ptr<Asset> asset, BatchContext& ctx) {
 void ReadFile(Batch& b, const std::string& file, const std::string& text) {
   BatchContext ctx(b);
   ctx.SetFile(file);
-  Json j;
+  b.documents.push_back(std::make_unique<Json>());
+  Json& j = *b.documents.back();
   try {
     j = Json::parse(text);
   } catch (const Json::parse_error& e) {
