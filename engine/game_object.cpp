@@ -24,7 +24,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
   }
   Scene target = world.BuildTarget();
   SceneData* data = world.FindScene(target.Handle());
-  if (!data) data = world.FindScene(world.CreateScene("Untitled").Handle());
+  if (!data) data = world.FindScene(world.EnsureActiveScene().Handle());
   obj->_scene = Scene(data->handle);
   data->roots.push_back(std::move(owned));
   if (!world.Building()) obj->UpdateActiveInHierarchy(true);
@@ -67,7 +67,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     World& world = World::Current();
     SceneData* data = world.FindScene(_scene.Handle());
     if (!data) data = world.FindScene(world.ActiveScene().Handle());
-    if (!data) data = world.FindScene(world.CreateScene("Untitled").Handle());
+    if (!data) data = world.FindScene(world.EnsureActiveScene().Handle());
     SetSceneRecursive(Scene(data->handle));
     data->roots.push_back(std::move(owned));
   }
@@ -209,7 +209,7 @@ void GameObject::MoveToScene(GameObject* object, Scene scene) {
   if (IsMissing(object)) return;
   World& world = World::Current();
   SceneData* to = world.FindScene(scene.Handle());
-  if (!to) to = world.FindScene(world.CreateScene("Untitled").Handle());
+  if (!to) to = world.FindScene(world.EnsureActiveScene().Handle());
   std::unique_ptr<GameObject> owned;
   if (object->_parent) {
     owned = TakeFrom(object->_parent->_children, object);

@@ -9,6 +9,10 @@ SceneData* Data(int handle) {
   World* w = World::TryCurrent();
   return w ? w->FindScene(handle) : nullptr;
 }
+const SceneData* Record(int handle) {
+  World* w = World::TryCurrent();
+  return w ? w->FindSceneRecord(handle) : nullptr;
+}
 }  // namespace
 
 bool Scene::IsValid() const { return Data(_handle) != nullptr; }
@@ -21,11 +25,11 @@ bool Scene::IsPersistent() const {
   return d && d->persistent;
 }
 std::string Scene::Name() const {
-  SceneData* d = Data(_handle);
+  const SceneData* d = Record(_handle);
   return d ? d->name : std::string();
 }
 std::string Scene::Path() const {
-  SceneData* d = Data(_handle);
+  const SceneData* d = Record(_handle);
   return d ? d->path : std::string();
 }
 int Scene::BuildIndex() const {

@@ -33,16 +33,17 @@ void RequireExists(const std::string& name) {
     throw ArgumentException("Scene '" + name + "' couldn't be loaded because it has not been added to the content");
 }
 
-void UnloadNow(Scene scene) {
+void UnloadNow(Scene scene, bool notifyActive = true) {
   World& world = World::Current();
-  world.RemoveScene(scene);
+  world.RemoveScene(scene, notifyActive);
   L().unloaded.Invoke(scene);
 }
 
 Scene LoadNow(const std::string& name, LoadSceneMode mode) {
   World& world = World::Current();
+  Scene previous = world.ActiveScene();
   if (mode == LoadSceneMode::Single)
-    for (Scene s : world.LoadedScenes()) UnloadNow(s);
+    for (Scene s : world.LoadedScenes()) UnloadNow(s, false);
   int buildIndex = -1;
   const SceneSource* src = AssetStore::FindScene(name);
   auto it = L().code.find(name);
@@ -61,7 +62,7 @@ Scene LoadNow(const std::string& name, LoadSceneMode mode) {
     throw;
   }
   world.EndBuild();
-  if (mode == LoadSceneMode::Single || world.ActiveScene().Handle() == 0) world.SetActiveScene(scene);
+  if (mode == LoadSceneMode::Single || world.ActiveScene().Handle() == 0) world.SetActiveScene(scene, previous);
   world.ActivateRoots(scene);
   L().loaded.Invoke(scene, mode);
   return scene;

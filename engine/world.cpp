@@ -200,8 +200,14 @@ Scene World::CreateScene(const std::string& name, const std::string& path, int b
   data->loaded = true;
   Scene s(data->handle);
   _scenes.push_back(std::move(data));
-  if (_activeScene == 0) _activeScene = s.Handle();
   return s;
+}
+
+Scene World::EnsureActiveScene() {
+  if (FindScene(_activeScene)) return Scene(_activeScene);
+  Scene untitled = CreateScene("Untitled");
+  SetActiveScene(untitled);
+  return untitled;
 }
 
 Scene World::PersistentScene() {
@@ -231,11 +237,12 @@ std::vector<Scene> World::LoadedScenes() const {
   return out;
 }
 
-bool World::SetActiveScene(Scene scene) {
+bool World::SetActiveScene(Scene scene) { return SetActiveScene(scene, Scene(_activeScene)); }
+
+bool World::SetActiveScene(Scene scene, Scene previous) {
   SceneData* data = FindScene(scene.Handle());
   if (!data || !data->loaded || data->persistent) return false;
   if (_activeScene == scene.Handle()) return true;
-  Scene previous(_activeScene);
   _activeScene = scene.Handle();
   activeSceneChanged.Invoke(previous, scene);
   return true;
@@ -259,13 +266,21 @@ void World::DestroySceneObjects(Scene scene) {
     if (!r->IsDestroyed()) GameObject::Destroy(r);
 }
 
-void World::RemoveScene(Scene scene) {
+const SceneData* World::FindSceneRecord(int handle) const {
+  for (auto& s : _scenes)
+    if (s->handle == handle) return s.get();
+  for (auto& s : _unloaded)
+    if (s->handle == handle) return s.get();
+  return nullptr;
+}
+
+void World::RemoveScene(Scene scene, bool notify) {
   SceneData* data = FindScene(scene.Handle());
   if (!data) return;
   DestroySceneObjects(scene);
   data->loaded = false;
   auto it = std::find_if(_scenes.begin(), _scenes.end(), [&](auto& s) { return s.get() == data; });
-  std::unique_ptr<SceneData> removed = std::move(*it);
+  _unloaded.push_back(std::move(*it));
   _scenes.erase(it);
   if (_activeScene == scene.Handle()) {
     _activeScene = 0;
@@ -274,7 +289,7 @@ void World::RemoveScene(Scene scene) {
         _activeScene = s->handle;
         break;
       }
-    if (!_tearingDown) activeSceneChanged.Invoke(scene, Scene(_activeScene));
+    if (notify && !_tearingDown) activeSceneChanged.Invoke(scene, Scene(_activeScene));
   }
 }
 

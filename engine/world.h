@@ -71,12 +71,20 @@ class World {
   // Scenes.
   Scene CreateScene(const std::string& name, const std::string& path = {}, int buildIndex = -1);
   void DestroySceneObjects(Scene scene);
-  void RemoveScene(Scene scene);
+  // Unloads a scene. When the active scene goes, the next loaded scene becomes active; with
+  // notify false the caller announces the change itself (a single load does).
+  void RemoveScene(Scene scene, bool notify = true);
   SceneData* FindScene(int handle);
+  // Also finds unloaded scenes, whose name and path stay readable.
+  const SceneData* FindSceneRecord(int handle) const;
   Scene PersistentScene();
   std::vector<Scene> LoadedScenes() const;  // in load order, the persistent scene excluded
   Scene ActiveScene() const { return Scene(_activeScene); }
+  // The active scene, made ("Untitled") when there is none.
+  Scene EnsureActiveScene();
   bool SetActiveScene(Scene scene);
+  // Announces previous as the scene that was active (for a single load, the unloaded one).
+  bool SetActiveScene(Scene scene, Scene previous);
   Event<Scene, Scene> activeSceneChanged;
   // While set, new root objects go to this scene and wait for ActivateScene.
   void BeginBuild(Scene scene) { _buildScenes.push_back(scene.Handle()); }
@@ -107,6 +115,7 @@ class World {
   std::vector<Component*> _joining;
   std::vector<std::unique_ptr<Object>> _graveyard;
   std::vector<std::unique_ptr<SceneData>> _scenes;
+  std::vector<std::unique_ptr<SceneData>> _unloaded;
   std::deque<AsyncOperationPtr> _operations;
   std::vector<int> _buildScenes;
   int _activeScene = 0;
