@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "engine/game_object.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "tests/testing/driver_fixture.h"
+
+namespace {
+using engine::Vector3;
+
+// Two floors of a store, seen from the side: ground from x 0..10, upper floor from x 0..6 at
+// y 3, joined by a staircase link from (8, 0, 0) to (5, 3, 0).
+class NavigationTest : public testing_support::DriverTest {
+ protected:
+  void SetUp() override {
+    DriverTest::SetUp();
+    std::vector<engine::NavFloor> floors = {{{5, -0.1f, 0}, {10, 0.2f, 2}}, {{3, 2.9f, 0}, {6, 0.2f, 2}}};
+    std::vector<engine::NavLink> links = {{{8, 0, 0}, {5, 3, 0}, 0.3f, true, 7}};
+    ASSERT_TRUE(mesh.Build(floors, links));
+    engine::NavMesh::SetCurrent(&mesh);
+  }
+  engine::NavMesh mesh;
+};
+
+TEST_F(NavigationTest, PathAcrossFloorsUsesTheLink) {
+  std::vector<engine::PathCorner> corners;
+  ASSERT_TRUE(mesh.FindPath({1, 0, 0}, {2, 3, 0}, corners));
+  int links = 0;
+  for (auto& c : corners)
+    if (c.startsLink) {
+      ++links;
+      EXPECT_EQ(c.linkId, 7);
+    }
+  EXPECT_EQ(links, 1);
+  EXPECT_NEAR(corners.back().position.x, 2, 0.1);
+  EXPECT_NEAR(corners.back().position.y, 3, 0.1);
+  EXPECT_FALSE(mesh.FindPath({1, 0, 0}, {40, 0, 0}, corners));
+}
+
+TEST_F(NavigationTest, AgentWalksHandsTheLinkToTheGameAndArrives) {
+  auto* go = engine::GameObject::Create("customer");
+  go->GetTransform().SetPosition({1, 0, 0});
+  auto* agent = go->AddComponent<engine::NavMeshAgent>();
+  agent->speed = 4;
+  int crossings = 0;
+  agent->SetLinkHandler([&](engine::NavMeshAgent&, const engine::PathCorner&, const engine::PathCorner&) -> engine::Routine {
+    ++crossings;
+    co_await engine::Wait::Seconds(0.5f);
+  });
+  ASSERT_TRUE(agent->SetDestination({2, 3, 0}));
+  Step(0.1f);
+  EXPECT_NEAR(agent->Velocity().Magnitude(), 4, 1e-3);
+  for (int i = 0; i < 100 && !agent->Reached(); ++i) Step(0.1f);
+  EXPECT_TRUE(agent->Reached());
+  EXPECT_EQ(crossings, 1);
+  EXPECT_NEAR(go->GetTransform().Position().x, 2, 0.1);
+  EXPECT_NEAR(go->GetTransform().Position().y, 3, 0.1);
+}
+
+}  // namespace
