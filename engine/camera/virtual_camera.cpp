@@ -1,0 +1,101 @@
+#include "engine/camera/virtual_camera.h"
+
+#include <algorithm>
+
+#include "engine/statics.h"
+#include "engine/time.h"
+#include "engine/type_registry.h"
+
+namespace engine {
+namespace {
+std::vector<VirtualCamera*> g_live;
+std::uint64_t g_nextStamp = 1;
+const bool g_reset = [] {
+  Statics::OnReset([] { g_live.clear(); });
+  return true;
+}();
+}  // namespace
+
+ENGINE_REGISTER_TYPE(VirtualCamera, "VirtualCamera");
+ENGINE_REGISTER_TYPE(CameraBrain, "CameraBrain");
+
+const std::vector<VirtualCamera*>& VirtualCamera::Live() { return g_live; }
+
+void VirtualCamera::OnEnable() {
+  _stamp = g_nextStamp++;
+  g_live.push_back(this);
+}
+
+void VirtualCamera::OnDisable() { std::erase(g_live, this); }
+
+void VirtualCamera::LateUpdate() {
+  if (GameObject* target = follow.Get()) GetTransform().SetPosition(target->GetTransform().Position() + followOffset);
+}
+
+Vector3 VirtualCamera::Position() const { return GetTransform().Position(); }
+Quaternion VirtualCamera::Rotation() const { return GetTransform().Rotation(); }
+
+float BlendDefinition::Weight(float t) const {
+  if (style == BlendStyle::Cut || time <= 0) return 1.0f;
+  float k = Mathf::Clamp01(t / time);
+  switch (style) {
+    case BlendStyle::Linear: return k;
+    case BlendStyle::EaseIn: return k * k;
+    case BlendStyle::EaseOut: return 1 - (1 - k) * (1 - k);
+    default: return k * k * (3 - 2 * k);
+  }
+}
+
+BlendDefinition CameraBrain::BlendFor(const VirtualCamera* from, const VirtualCamera* to) const {
+  std::string f = from ? from->GetGameObject()->Name() : std::string();
+  std::string t = to ? to->GetGameObject()->Name() : std::string();
+  const CustomBlend* wildcard = nullptr;
+  for (const CustomBlend& b : customBlends) {
+    bool fromMatch = b.from == f, toMatch = b.to == t;
+    if (fromMatch && toMatch) return b.blend;
+    if (!wildcard && (fromMatch || b.from == "*") && (toMatch || b.to == "*")) wildcard = &b;
+  }
+  return wildcard ? wildcard->blend : defaultBlend;
+}
+
+VirtualCamera* CameraBrain::Winner() const {
+  VirtualCamera* best = nullptr;
+  for (VirtualCamera* c : g_live)
+    if (!best || c->priority > best->priority || (c->priority == best->priority && c->ActivationStamp() > best->ActivationStamp()))
+      best = c;
+  return best;
+}
+
+void CameraBrain::LateUpdate() {
+  VirtualCamera* winner = Winner();
+  Transform& self = GetTransform();
+  if (winner != _active.Get()) {
+    VirtualCamera* previous = _active.Get();
+    _fromPosition = self.Position();
+    _fromRotation = self.Rotation();
+    _fromFov = _fov;
+    _blend = previous ? BlendFor(previous, winner) : BlendDefinition{BlendStyle::Cut, 0};
+    _elapsed = 0;
+    _blending = _blend.style != BlendStyle::Cut && _blend.time > 0;
+    _active = Ref<VirtualCamera>(winner);
+    cameraActivated.Invoke(previous, winner);
+  }
+  if (!winner) return;
+  if (_blending) {
+    _elapsed += Time::DeltaTime();
+    float w = _blend.Weight(_elapsed);
+    self.SetPosition(Vector3::LerpUnclamped(_fromPosition, winner->Position(), w));
+    self.SetRotation(Quaternion::Slerp(_fromRotation, winner->Rotation(), w));
+    _fov = _fromFov + (winner->fieldOfView - _fromFov) * w;
+    if (_elapsed >= _blend.time) {
+      _blending = false;
+      blendCompleted.Invoke(winner);
+    }
+    return;
+  }
+  self.SetPosition(winner->Position());
+  self.SetRotation(winner->Rotation());
+  _fov = winner->fieldOfView;
+}
+
+}  // namespace engine
