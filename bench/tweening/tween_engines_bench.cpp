@@ -1,0 +1,174 @@
+// Tween engine costs on one core: stepping 10,000 running tweens with an update callback on
+// the per-frame engine and on the segmented engine, and creating and pushing a tween once the
+// pool is warm. Each stepping benchmark also times the floor, a plain loop advancing 10,000
+// floats, and reports its own cost as a multiple of that floor.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "engine/asset_store.h"
+#include "engine/driver.h"
+#include "engine/log.h"
+#include "tests/testing/alloc_counter.h"
+#include "tweening/easing/easing.h"
+#include "tweening/engines/regular_engines.h"
+#include "tweening/engines/segmented_engine.h"
+#include "tweening/engines/tween_engines.h"
+#include "tweening/tween.h"
+
+namespace {
+
+using namespace corvane::Tweening::Runtime;
+
+constexpr int TWEENS = 10000;
+constexpr float DT = 1.0f / 60.0f;
+
+std::unique_ptr<engine::Driver> StartDriver() {
+  engine::Log::SetQuiet(true);
+  auto driver = std::make_unique<engine::Driver>();
+  engine::AssetStore::LoadTexts({{"bench.json", R"({"assets": [{"id": "tweening", "type": "TweeningProjectSettings",
+      "fields": {"_updateCapacity": 10000, "_segmentedCapacity": 200, "_segmentSize": 50}}]})"}});
+  driver->Start();
+  driver->Step(DT);
+  return driver;
+}
+
+// Tweens that never end, each writing its eased progress to its own float; ease is a preset
+// number (the benchmark's argument).
+void PushRunningTweens(UpdateType type, int ease, std::vector<float>& out) {
+  out.assign(TWEENS, 0.0f);
+  for (int i = 0; i < TWEENS; ++i) {
+    float* target = &out[static_cast<std::size_t>(i)];
+    Tween::Create(1.0f + 0.001f * static_cast<float>(i), 0.0f, -1, LoopType::PingPong,
+                  Easing::easingFuncs()[static_cast<std::size_t>(ease)], false)
+        .AddOnUpdate([target](float p) { *target = p; })
+        .Push(type);
+  }
+}
+
+// The floor: one frame of a loop that only advances TWEENS floats.
+[[gnu::noinline]] void AdvanceFloats(std::vector<float>& values) {
+  for (float& v : values) v += DT;
+  benchmark::ClobberMemory();
+}
+
+// Nanoseconds per value of the floor, over frames frames.
+double FloorNsPerValue(int frames) {
+  std::vector<float> values(TWEENS, 0.0f);
+  auto start = std::chrono::steady_clock::now();
+  for (int f = 0; f < frames; ++f) AdvanceFloats(values);
+  auto ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+  benchmark::DoNotOptimize(values.data());
+  return ns / (static_cast<double>(frames) * TWEENS);
+}
+
+// Counters of a stepping benchmark: elapsed ns over its frames, perFrame tween updates each.
+void Report(benchmark::State& state, double elapsed, double perFrame, std::size_t allocations) {
+  const double frames = static_cast<double>(state.iterations());
+  const double perTween = elapsed / (frames * perFrame);
+  const double floor = FloorNsPerValue(static_cast<int>(state.iterations()));
+  state.counters["ns_per_frame"] = elapsed / frames;
+  state.counters["ns_per_tween_update"] = perTween;
+  state.counters["tweens_per_frame"] = perFrame;
+  state.counters["floor_ns_per_value"] = floor;
+  state.counters["x_floor"] = perTween / floor;
+  state.counters["allocations"] = static_cast<double>(allocations);
+}
+
+void BM_FloatLoopFloor(benchmark::State& state) {
+  std::vector<float> values(TWEENS, 0.0f);
+  for (auto _ : state) AdvanceFloats(values);
+  state.counters["ns_per_value"] = benchmark::Counter(static_cast<double>(state.iterations()) * TWEENS,
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FloatLoopFloor)->Unit(benchmark::kMicrosecond);
+
+// One frame of the per-frame engine: all 10,000 tweens.
+void BM_UpdateEngineFrame(benchmark::State& state) {
+  auto driver = StartDriver();
+  std::vector<float> out;
+  PushRunningTweens(UpdateType::Update, static_cast<int>(state.range(0)), out);
+  auto& engine = dynamic_cast<UpdateEngine&>(TweenEngines::GetEngine(UpdateType::Update));
+  std::size_t allocations = 0;
+  double elapsed = 0;
+  {
+    testing_support::AllocationCounter counter;
+    auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+      engine.UpdateTweens(DT, DT);
+      benchmark::DoNotOptimize(out.data());
+    }
+    elapsed = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+    allocations = counter.Count();
+  }
+  Report(state, elapsed, TWEENS, allocations);
+  state.counters["running"] = engine.RunningCount();
+}
+// Argument: the ease preset (0 Easing.Linear, 3 Quadratic.InOut).
+BENCHMARK(BM_UpdateEngineFrame)->Arg(0)->Arg(3)->Unit(benchmark::kMicrosecond);
+
+// One frame of the segmented engine: one segment of 50 of its 10,000 tweens.
+void BM_SegmentedEngineFrame(benchmark::State& state) {
+  auto driver = StartDriver();
+  std::vector<float> out;
+  PushRunningTweens(UpdateType::Segmented, static_cast<int>(state.range(0)), out);
+  auto& engine = dynamic_cast<SegmentedEngine&>(TweenEngines::GetEngine(UpdateType::Segmented));
+  const double perFrame = static_cast<double>(engine.Segments().front().Count());
+  std::size_t allocations = 0;
+  double elapsed = 0;
+  {
+    testing_support::AllocationCounter counter;
+    auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+      engine.Step();
+      benchmark::DoNotOptimize(out.data());
+    }
+    elapsed = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+    allocations = counter.Count();
+  }
+  Report(state, elapsed, perFrame, allocations);
+  state.counters["segments"] = static_cast<double>(engine.Segments().size());
+}
+BENCHMARK(BM_SegmentedEngineFrame)->Arg(0)->Arg(3)->Unit(benchmark::kNanosecond);
+
+// Create, add an update and a completion callback, push: batches of 1000, recycled between
+// batches outside the timing.
+void BM_CreateAndPush(benchmark::State& state) {
+  auto driver = StartDriver();
+  auto& engine = dynamic_cast<UpdateEngine&>(TweenEngines::GetEngine(UpdateType::Update));
+  constexpr int BATCH = 1000;
+  float sink = 0;
+  auto batch = [&sink] {
+    for (int i = 0; i < BATCH; ++i)
+      Tween::Create(0.5f)
+          .AddOnUpdate([&sink](float p) { sink += p; })
+          .AddOnComplete([&sink]() { sink += 1; })
+          .Push(UpdateType::Update);
+  };
+  auto recycle = [&engine] {
+    engine.StopAll(false);
+    engine.UpdateTweens(DT, DT);
+  };
+  batch();  // warm the pool and the tweens' lists
+  recycle();
+  std::size_t allocations = 0;
+  for (auto _ : state) {
+    {
+      testing_support::AllocationCounter counter;
+      batch();
+      allocations += counter.Count();
+    }
+    state.PauseTiming();
+    recycle();
+    state.ResumeTiming();
+  }
+  benchmark::DoNotOptimize(sink);
+  const double tweens = static_cast<double>(state.iterations()) * BATCH;
+  state.counters["ns_per_tween"] = benchmark::Counter(tweens, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["allocations_per_tween"] = static_cast<double>(allocations) / tweens;
+}
+BENCHMARK(BM_CreateAndPush)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,68 @@
+// The segmented engine spreads its tweens over segments of at most SegmentSize tweens and
+// steps one segment per frame, with the game-clock time since that segment's previous step,
+// so the per-frame cost stays bounded however many tweens run. Both deltas of such a step are
+// game-clock time: the time-scale flag of a tween has no effect here.
+//
+// Decisions: segment times are kept in double (the game clock's precision); stopped tweens
+// that a step drops are disposed like completed ones, so their storage returns to the pool;
+// emptied segments keep their storage for the next segment to be created.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/component.h"
+#include "tweening/engines/i_tween_engine.h"
+
+namespace corvane::Tweening::Runtime {
+
+class SegmentedEngine final : public engine::Component, public ITweenEngine {
+ public:
+  class Segment {
+   public:
+    std::int32_t Count() const { return static_cast<std::int32_t>(_tweens.size()); }
+    bool Empty() const { return _tweens.empty(); }
+    bool Filled() const { return Count() >= _maxCapacity; }
+
+   private:
+    friend class SegmentedEngine;
+    void Add(ITween& tween);
+    void Update();
+    void ReleaseAll();
+
+    std::int32_t _maxCapacity = 0;
+    double _lastUpdatedTime = 0;
+    std::vector<ITween*> _tweens;
+  };
+
+  ~SegmentedEngine() override;
+
+  UpdateType updateType() const override { return UpdateType::Segmented; }
+  std::string_view TypeName() const override { return "SegmentedEngine"; }
+  std::int32_t RunningCount() const override;
+  std::int32_t MaxCount() const override { return _segmentSize * _maxCapacity; }
+  // capacity: the most segments.
+  void Init(std::int32_t capacity) override;
+  bool Push(ITween& tween) override;
+  void StopAll(bool invokeCallbacks) override;
+
+  const std::vector<Segment>& Segments() const { return _segments; }
+  std::int32_t CurrentSegmentIndex() const { return _currentSegmentIndex; }
+  // The per-frame step: one segment.
+  void Step();
+
+ protected:
+  void Update() override { Step(); }
+  void OnDestroy() override;
+
+ private:
+  void ReleaseAll();
+
+  std::int32_t _segmentSize = 0;
+  std::int32_t _maxCapacity = 0;
+  std::int32_t _currentSegmentIndex = 0;
+  std::vector<Segment> _segments;
+  std::vector<Segment> _spareSegments;
+};
+
+}  // namespace corvane::Tweening::Runtime

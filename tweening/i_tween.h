@@ -1,0 +1,49 @@
+// The contract of everything an engine advances (tweens, and later sequences). The four
+// flags are plain fields read without a virtual call, since engines read them for every tween
+// of every step: an implementation keeps _isCompleted up to date whenever its condition
+// changes.
+#pragma once
+
+#include "tweening/handle_target.h"
+#include "tweening/tween_delegates.h"
+#include "tweening/update_type.h"
+
+namespace corvane::Tweening::Runtime {
+
+class ITween : public HandleTarget {
+ public:
+  virtual void AddStarted(TweenDelegates::StartCallback callback) = 0;
+  virtual bool RemoveStarted(const TweenDelegates::StartCallback& callback) = 0;
+  virtual void AddCompleted(TweenDelegates::CompleteCallback callback) = 0;
+  virtual bool RemoveCompleted(const TweenDelegates::CompleteCallback& callback) = 0;
+  virtual void AddUpdated(TweenDelegates::UpdateCallback callback) = 0;
+  virtual bool RemoveUpdated(const TweenDelegates::UpdateCallback& callback) = 0;
+
+  bool Pushed() const { return _pushed; }
+  bool Stopped() const { return _stopped; }
+  bool Paused() const { return _paused; }
+  bool IsCompleted() const { return _isCompleted; }
+
+  // Advances by the elapsed time of this step, in seconds.
+  virtual void Update(float scaledDelta, float unscaledDelta) = 0;
+  virtual void SetPause(bool isPaused) = 0;
+  virtual void Stop(bool invokeCallbacks) = 0;
+  virtual void ResetValues() = 0;
+  virtual void Complete() = 0;
+  // Hands the object to the engine of updateType.
+  virtual void Push(UpdateType updateType) = 0;
+
+  // Releases the object's resources and returns its storage to its pool.
+  virtual void Dispose() = 0;
+
+ protected:
+  ITween() = default;
+  ~ITween() = default;
+
+  bool _pushed = false;
+  bool _stopped = false;
+  bool _paused = false;
+  bool _isCompleted = false;
+};
+
+}  // namespace corvane::Tweening::Runtime

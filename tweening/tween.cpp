@@ -1,0 +1,230 @@
+#include "tweening/tween.h"
+
+#include <limits>
+
+#include "engine/exceptions.h"
+#include "engine/log.h"
+#include "tweening/easing/easing.h"
+#include "tweening/engines/tween_engines.h"
+#include "tweening/tween_handle.h"
+#include "tweening/tween_pool.h"
+#include "tweening/tweening_util.h"
+
+namespace corvane::Tweening::Runtime {
+
+TweenHandle Tween::Create(const BaseTweenData& data) {
+  return Create(data.duration, data.delay, data.maxLoopsCount, data.loopType, data.ease.func(), data.ignoreTimescale);
+}
+
+TweenHandle Tween::Create(float duration) { return Create(duration, 0.0f); }
+
+TweenHandle Tween::Create(float duration, float delay) {
+  return Create(duration, delay, BaseTweenData::MAX_LOOP_COUNT, LoopType::None, TweenDelegates::Ease(&Easing::Linear),
+                false);
+}
+
+TweenHandle Tween::Create(float duration, float delay, std::int32_t maxLoopsCount, LoopType loopType,
+                          TweenDelegates::Ease ease, bool ignoreTimescale) {
+  Tween* tween = TweenPool::Get();
+  tween->Setup(duration, delay, maxLoopsCount, loopType, std::move(ease), ignoreTimescale);
+  return TweenHandle(tween);
+}
+
+void Tween::Setup(float duration, float delay, std::int32_t maxLoopsCount, LoopType loopType, TweenDelegates::Ease ease,
+                  bool ignoreTimescale) {
+  BeginUse();
+  _disposed = false;
+  _pushed = false;
+  _stopped = false;
+  _paused = false;
+  _loopType = loopType;
+  _maxLoopCount = maxLoopsCount < 0 ? BaseTweenData::MAX_LOOP_COUNT : maxLoopsCount;
+  _currentLoopCount = 1;
+  _ignoreTimescale = ignoreTimescale;
+  _delay = delay;
+  _currentDelay = 0;
+  _delayEnded = delay <= 0;
+  _tweenStartTriggered = _delayEnded;
+  _direction = 1;
+  _duration = duration;
+  SetTime(0.0f);
+  _ease = ease ? std::move(ease) : TweenDelegates::Ease(&Easing::Linear);
+}
+
+void Tween::AddStarted(TweenDelegates::StartCallback callback) {
+  _started.Add(StartEntry(std::in_place_index<0>, std::move(callback)));
+}
+bool Tween::RemoveStarted(const TweenDelegates::StartCallback& callback) {
+  return _started.Remove(StartEntry(std::in_place_index<0>, callback));
+}
+void Tween::AddCompleted(TweenDelegates::CompleteCallback callback) {
+  _completed.Add(CompleteEntry(std::in_place_index<0>, std::move(callback)));
+}
+bool Tween::RemoveCompleted(const TweenDelegates::CompleteCallback& callback) {
+  return _completed.Remove(CompleteEntry(std::in_place_index<0>, callback));
+}
+void Tween::AddUpdated(TweenDelegates::UpdateCallback callback) {
+  _updated.Add(UpdateEntry(std::in_place_index<0>, std::move(callback)));
+}
+bool Tween::RemoveUpdated(const TweenDelegates::UpdateCallback& callback) {
+  return _updated.Remove(UpdateEntry(std::in_place_index<0>, callback));
+}
+
+void Tween::AddModule(ITweenModule* module) {
+  if (!module) throw engine::ArgumentException("Tween.AddModule needs a module.");
+  if (_pushed) {
+    TweeningUtil::Log("Cannot AddModule module if Tween already pushed.", engine::LogType::Error);
+    module->Dispose();
+    return;
+  }
+  module->Activate(*this);
+  _modules.push_back(module);
+}
+
+float Tween::MaxDuration() const {
+  float cycles = _loopType == LoopType::None ? _duration : _duration * static_cast<float>(_maxLoopCount);
+  return _delay + cycles;
+}
+
+void Tween::SetEase(TweenDelegates::Ease ease) {
+  if (!ease) throw engine::ArgumentException("A tween's ease can't be empty.");
+  _ease = std::move(ease);
+}
+
+void Tween::RaiseStarted() {
+  _started.Invoke([this](const StartEntry& e) {
+    if (e.index() == 0)
+      std::get<0>(e)(*this);
+    else
+      std::get<1>(e)();
+  });
+}
+
+void Tween::RaiseUpdated() {
+  _updated.Invoke([this](const UpdateEntry& e) {
+    switch (e.index()) {
+      case 0: (*std::get_if<0>(&e))(*this); break;
+      case 1: (*std::get_if<1>(&e))(); break;
+      case 2: (*std::get_if<2>(&e))(Progress()); break;
+      case 3: (*std::get_if<3>(&e))(Progress(), RawProgress()); break;
+      default: (*std::get_if<4>(&e))(*this); break;
+    }
+  });
+}
+
+void Tween::RaiseCompleted() {
+  _completed.Invoke([this](const CompleteEntry& e) {
+    switch (e.index()) {
+      case 0: std::get<0>(e)(*this); break;
+      case 1: std::get<1>(e)(*this); break;
+      default: std::get<2>(e)(); break;
+    }
+  });
+}
+
+void Tween::Update(float scaledDelta, float unscaledDelta) {
+  if (_stopped) return;
+  const float delta = _ignoreTimescale ? unscaledDelta : scaledDelta;
+
+  if (!_delayEnded) {
+    _currentDelay += delta;
+    if (_currentDelay < _delay) return;
+    _delayEnded = true;
+    _tweenStartTriggered = false;
+    RaiseStarted();
+  } else if (_tweenStartTriggered) {
+    _tweenStartTriggered = false;
+    RaiseStarted();
+  }
+
+  // The whole delta counts, also in the call that ends the delay.
+  SetTime(_time + delta);
+
+  bool lastCycleEnded = false;
+  if (_isCompleted) {
+    const bool last = _loopType == LoopType::None || _currentLoopCount >= _maxLoopCount;
+    if (!_modules.empty()) {
+      float p = Progress();
+      const float atEnd = p < 0.0f ? 0.0f : (p > 1.0f ? 1.0f : p);
+      for (ITweenModule* m : _modules) {
+        m->OnUpdate(atEnd);
+        m->OnLoopCompleted();
+        if (!last && m->RelativeValues() && _loopType != LoopType::PingPong) m->Activate(*this);
+      }
+    }
+    if (last) {
+      lastCycleEnded = true;
+    } else {
+      if (_loopType == LoopType::PingPong) _direction = -_direction;
+      SetTime(0.0f);  // time beyond the end of the cycle is dropped
+      ++_currentLoopCount;
+      _newLoopStarted.Invoke([this](const TweenDelegates::NewLoopCallback& c) { c(*this); });
+    }
+  }
+
+  if (!_modules.empty()) {
+    const float p = Progress();
+    for (ITweenModule* m : _modules) m->OnUpdate(p);
+  }
+
+  RaiseUpdated();
+
+  // An update callback may have stopped the tween; then it ends without Completed.
+  if (lastCycleEnded && !_stopped) {
+    _stopped = true;
+    RaiseCompleted();
+  }
+}
+
+void Tween::SetPause(bool isPaused) {
+  if (_paused == isPaused) return;
+  _paused = isPaused;
+  _pauseChanged.Invoke([this, isPaused](const TweenDelegates::PauseStateChangedCallback& c) { c(*this, isPaused); });
+}
+
+void Tween::Stop(bool invokeCallbacks) {
+  if (_stopped) return;
+  _stopped = true;
+  if (invokeCallbacks) RaiseCompleted();
+}
+
+void Tween::ResetValues() {
+  for (ITweenModule* m : _modules) m->OnUpdate(0.0f);
+}
+
+void Tween::Complete() {
+  _currentDelay = _delay;
+  SetTime(_duration);
+  constexpr float MAX = std::numeric_limits<float>::max();
+  Update(MAX, MAX);
+}
+
+void Tween::Push(UpdateType updateType) {
+  if (_pushed) {
+    TweeningUtil::Log("Tween already pushed.", engine::LogType::Error);
+    return;
+  }
+  const bool taken = TweenEngines::GetEngine(updateType).Push(*this);
+  _pushed = true;
+  if (taken) Adopt();
+}
+
+void Tween::Dispose() {
+  if (_disposed) {
+    engine::Log::Error("Tween.Dispose() called multiple times");
+    return;
+  }
+  _disposed = true;
+  for (ITweenModule* m : _modules) m->Dispose();
+  _modules.clear();
+  _started.Clear();
+  _updated.Clear();
+  _pauseChanged.Clear();
+  _newLoopStarted.Clear();
+  _completed.Clear();
+  _ease = TweenDelegates::Ease(&Easing::Linear);
+  EndUse();
+  TweenPool::Return(this);
+}
+
+}  // namespace corvane::Tweening::Runtime
