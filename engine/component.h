@@ -80,6 +80,7 @@ class Component : public Object {
   bool _started = false;
   bool _live = false;
   bool _joined = false;  // in the frame loop's lists
+  bool _queued = false;  // waiting to join (at most once in the queue)
   bool _destroying = false;
 };
 

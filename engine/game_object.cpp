@@ -128,19 +128,38 @@ void GameObject::SetActive(bool active) {
   UpdateActiveInHierarchy(parentActive);
 }
 
+namespace {
+// Snapshots of components and children for activation walks, as stacks in recycled buffers
+// (walks nest), so toggling activation allocates nothing once warm.
+std::vector<Component*>& ComponentScratch() {
+  static std::vector<Component*> scratch;
+  return scratch;
+}
+std::vector<GameObject*>& ChildScratch() {
+  static std::vector<GameObject*> scratch;
+  return scratch;
+}
+}  // namespace
+
 void GameObject::UpdateActiveInHierarchy(bool parentActive) {
   if (_destroying) return;
   _activeInHierarchy = parentActive && _activeSelf;
   // Snapshot: hooks may add components or children.
-  std::vector<Component*> comps;
-  comps.reserve(_components.size());
+  auto& comps = ComponentScratch();
+  std::size_t base = comps.size();
   for (auto& c : _components) comps.push_back(c.get());
-  for (Component* c : comps) c->Refresh();
-  std::vector<GameObject*> kids;
-  kids.reserve(_children.size());
+  std::size_t end = comps.size();
+  for (std::size_t i = base; i < end; ++i) comps[i]->Refresh();
+  comps.resize(base);
+  auto& kids = ChildScratch();
+  base = kids.size();
   for (auto& c : _children) kids.push_back(c.get());
-  for (GameObject* k : kids)
+  end = kids.size();
+  for (std::size_t i = base; i < end; ++i) {
+    GameObject* k = kids[i];
     if (k->_parent == this && !k->_destroying) k->UpdateActiveInHierarchy(_activeInHierarchy);
+  }
+  kids.resize(base);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {

@@ -23,12 +23,21 @@ struct TypeInfo {
   std::vector<FieldInfo> fields;
   bool isComponent = false;
   bool isAsset = false;
+  // Run-time type tests: whether an object is one of this type, and (through a thrower that
+  // throws a null pointer of another type, see IsSameOrDerived) whether another type is this
+  // type or derives from it.
+  bool (*isInstance)(const Object*) = nullptr;
+  bool (*catchesPointer)(void (*thrower)()) = nullptr;
+  void (*throwNull)() = nullptr;  // throws a null pointer of this type
 };
 
 class TypeRegistry {
  public:
   template <class T>
   static bool Register(std::string name);
+  // The description Register records, for types that are looked up without being registered.
+  template <class T>
+  static TypeInfo Describe(std::string name);
 
   static const TypeInfo* Find(const std::string& name);
   static const TypeInfo* Find(const std::type_info& type);
@@ -43,7 +52,7 @@ class Component;
 class Asset;
 
 template <class T>
-bool TypeRegistry::Register(std::string name) {
+TypeInfo TypeRegistry::Describe(std::string name) {
   TypeInfo info;
   info.name = std::move(name);
   info.type = typeid(T);
@@ -54,10 +63,44 @@ bool TypeRegistry::Register(std::string name) {
     T::DeclareFields(f);
     info.fields = std::move(f.Infos());
   }
+  info.isInstance = [](const Object* o) { return dynamic_cast<const T*>(o) != nullptr; };
+  info.catchesPointer = [](void (*thrower)()) {
+    try {
+      thrower();
+    } catch (T*) {
+      return true;
+    } catch (...) {
+    }
+    return false;
+  };
+  info.throwNull = [] { throw static_cast<T*>(nullptr); };
   info.isComponent = std::is_base_of_v<Component, T>;
   info.isAsset = std::is_base_of_v<Asset, T>;
-  Add(std::move(info));
+  return info;
+}
+
+template <class T>
+bool TypeRegistry::Register(std::string name) {
+  Add(Describe<T>(std::move(name)));
   return true;
+}
+
+// Whether U is the described type or derives from it, and whether the described type is U
+// or derives from U. Each costs a thrown exception: callers cache the answers.
+template <class U>
+bool IsSameOrDerived(const TypeInfo& base) {
+  return base.catchesPointer && base.catchesPointer([] { throw static_cast<U*>(nullptr); });
+}
+template <class U>
+bool ConvertsTo(const TypeInfo& derived) {
+  if (!derived.throwNull) return false;
+  try {
+    derived.throwNull();
+  } catch (U*) {
+    return true;
+  } catch (...) {
+  }
+  return false;
 }
 
 // Full name of a type's authored fields, for the inspector.

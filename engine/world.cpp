@@ -1,6 +1,7 @@
 #include "engine/world.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/component.h"
 #include "engine/game_object.h"
@@ -50,29 +51,40 @@ void Guarded(Component* c, F&& f) {
 }  // namespace
 
 void World::Join(Component* c) {
+  if (c->_queued) return;
+  c->_queued = true;
   _joining.push_back(c);
 }
 
 void World::ProcessJoins() {
-  if (_joining.empty()) return;
-  std::vector<Component*> joining;
-  joining.swap(_joining);
-  std::stable_sort(joining.begin(), joining.end(), RunsBefore);
-  std::size_t mid = _components.size();
-  for (Component* c : joining) {
-    if (!c->_live || c->_joined) continue;
-    c->_joined = true;
-    _components.push_back(c);
-  }
-  std::inplace_merge(_components.begin(), _components.begin() + static_cast<std::ptrdiff_t>(mid), _components.end(),
-                     RunsBefore);
-  for (Component* c : joining) {
-    if (c->_live && !c->_started) {
-      c->_started = true;
-      Guarded(c, [c] { c->Start(); });
+  while (!_joining.empty()) {
+    // Starts below may queue more components; they are taken in the next round.
+    _joinBatch.clear();
+    _joinBatch.swap(_joining);
+    for (Component* c : _joinBatch) c->_queued = false;
+    // Creation sequences are unique, so the order is total and an unstable sort (which needs
+    // no buffer) gives the stable result.
+    std::sort(_joinBatch.begin(), _joinBatch.end(), RunsBefore);
+    std::size_t mid = _components.size();
+    for (Component* c : _joinBatch) {
+      if (!c->_live || c->_joined) continue;
+      c->_joined = true;
+      _components.push_back(c);
+    }
+    if (_components.size() > mid) {
+      _mergeBuffer.clear();
+      std::merge(_components.begin(), _components.begin() + static_cast<std::ptrdiff_t>(mid),
+                 _components.begin() + static_cast<std::ptrdiff_t>(mid), _components.end(),
+                 std::back_inserter(_mergeBuffer), RunsBefore);
+      _components.swap(_mergeBuffer);
+    }
+    for (Component* c : _joinBatch) {
+      if (c->_live && !c->_started) {
+        c->_started = true;
+        Guarded(c, [c] { c->Start(); });
+      }
     }
   }
-  if (!_joining.empty()) ProcessJoins();
 }
 
 void World::CallAll(void (*call)(Component*)) {
@@ -89,7 +101,11 @@ void World::Compact() {
     c->_joined = false;
     return true;
   });
-  std::erase_if(_joining, [](Component* c) { return c->_destroying; });
+  std::erase_if(_joining, [](Component* c) {
+    if (!c->_destroying) return false;
+    c->_queued = false;
+    return true;
+  });
 }
 
 void World::AdvanceOperations() {
@@ -173,10 +189,13 @@ void World::SendQuit() {
 
 void World::SendTrigger(GameObject* target, int kind, Collider* other) {
   if (!target || target->IsDestroyed()) return;
-  std::vector<Component*> comps;
+  // A stack of snapshots in one recycled buffer: a hook may raise triggers itself.
+  std::size_t base = _triggerTargets.size();
   for (auto& c : target->Components())
-    if (c->_live) comps.push_back(c.get());
-  for (Component* c : comps) {
+    if (c->_live) _triggerTargets.push_back(c.get());
+  std::size_t end = _triggerTargets.size();
+  for (std::size_t i = base; i < end; ++i) {
+    Component* c = _triggerTargets[i];
     if (!c->_live) continue;
     Guarded(c, [&] {
       if (kind == 0)
@@ -187,6 +206,7 @@ void World::SendTrigger(GameObject* target, int kind, Collider* other) {
         c->OnTriggerExit(other);
     });
   }
+  _triggerTargets.resize(base);
 }
 
 // Scenes

@@ -113,6 +113,11 @@ class World {
   RoutineScheduler _routines;
   std::vector<Component*> _components;  // sorted by execution order, then creation
   std::vector<Component*> _joining;
+  // Recycled buffers, so that steady frames, activation toggles and trigger calls allocate
+  // nothing once warm.
+  std::vector<Component*> _joinBatch;
+  std::vector<Component*> _mergeBuffer;
+  std::vector<Component*> _triggerTargets;
   std::vector<std::unique_ptr<Object>> _graveyard;
   std::vector<std::unique_ptr<SceneData>> _scenes;
   std::vector<std::unique_ptr<SceneData>> _unloaded;
