@@ -1,0 +1,103 @@
+#include "engine/ui/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/game_object.h"
+#include "engine/input.h"
+#include "engine/statics.h"
+#include "engine/type_registry.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine::ui {
+namespace {
+std::vector<Canvas*>& EnabledCanvases() {
+  static std::vector<Canvas*> canvases;
+  return canvases;
+}
+const bool g_reset = [] {
+  Statics::OnReset([] { EnabledCanvases().clear(); });
+  return true;
+}();
+
+void LayoutTree(GameObject* object) {
+  if (!object->ActiveInHierarchy()) return;
+  if (auto* rect = object->GetComponent<RectTransform>()) rect->Synchronise();
+  for (LayoutGroup* group : object->GetComponents<LayoutGroup>())
+    if (group->IsActiveAndEnabled()) group->SetLayout();
+  for (auto& child : object->Children())
+    if (!child->IsDestroyed()) LayoutTree(child.get());
+}
+}  // namespace
+
+ENGINE_REGISTER_TYPE(Canvas, "Canvas");
+
+float Canvas::ScaleFactor() const {
+  if (_renderMode == RenderMode::ScreenSpaceOverlay && _referenceResolution.x > 0 && _referenceResolution.y > 0) {
+    float w = std::log2(static_cast<float>(PlatformInput::ScreenWidth()) / _referenceResolution.x);
+    float h = std::log2(static_cast<float>(PlatformInput::ScreenHeight()) / _referenceResolution.y);
+    return std::exp2(w + (h - w) * Mathf::Clamp01(_matchWidthOrHeight));
+  }
+  return _scaleFactor > 0 ? _scaleFactor : 1.0f;
+}
+
+void Canvas::SetReferenceResolution(Vector2 resolution, float matchWidthOrHeight) {
+  _referenceResolution = resolution;
+  _matchWidthOrHeight = matchWidthOrHeight;
+}
+
+Canvas* Canvas::RootOf(const GameObject* object) {
+  Canvas* root = nullptr;
+  for (const GameObject* o = object; o; o = o->Parent())
+    for (Canvas* c : o->GetComponents<Canvas>())
+      if (c->Enabled()) root = c;
+  return root;
+}
+
+bool Canvas::IsRootCanvas() const { return RootOf(GetGameObject()) == this; }
+
+std::vector<Canvas*> Canvas::RootCanvases() {
+  std::vector<Canvas*> out;
+  for (Canvas* c : EnabledCanvases())
+    if (c->IsRootCanvas()) out.push_back(c);
+  std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->_sortingOrder < b->_sortingOrder; });
+  return out;
+}
+
+void Canvas::OnEnable() { EnabledCanvases().push_back(this); }
+void Canvas::OnDisable() { std::erase(EnabledCanvases(), this); }
+
+void Canvas::LateUpdate() {
+  if (IsRootCanvas()) Layout();
+}
+
+void Canvas::Layout() {
+  GameObject* go = GetGameObject();
+  if (!go) return;
+  if (_renderMode == RenderMode::ScreenSpaceOverlay) {
+    float w = static_cast<float>(PlatformInput::ScreenWidth());
+    float h = static_cast<float>(PlatformInput::ScreenHeight());
+    float s = ScaleFactor();
+    auto* rect = go->GetComponent<RectTransform>();
+    if (rect) {
+      rect->SetAnchorMin({0.5f, 0.5f});
+      rect->SetAnchorMax({0.5f, 0.5f});
+      rect->SetPivot({0.5f, 0.5f});
+      rect->SetSizeDelta({w / s, h / s});
+    }
+    // The canvas's centre sits at the screen's centre; the rectangle takes the move in.
+    Transform& t = GetTransform();
+    t.SetRotation(Quaternion::Identity());
+    t.SetLocalScale({s, s, s});
+    t.SetPosition({w * 0.5f, h * 0.5f, 0});
+    if (rect) rect->Synchronise();
+  }
+  LayoutTree(go);
+}
+
+void Canvas::ForceUpdateCanvases() {
+  for (Canvas* c : RootCanvases()) c->Layout();
+}
+
+}  // namespace engine::ui

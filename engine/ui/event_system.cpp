@@ -1,0 +1,157 @@
+#include "engine/ui/event_system.h"
+
+#include <algorithm>
+
+#include "engine/input.h"
+#include "engine/statics.h"
+#include "engine/type_registry.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_walk.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine::ui {
+namespace {
+Ref<EventSystem> g_current;
+// Receivers of the pointer in progress; weak, as they may be destroyed while it is held.
+Ref<GameObject> g_press;
+Ref<GameObject> g_drag;
+const bool g_reset = [] {
+  Statics::OnReset([] {
+    g_current.Reset();
+    g_press.Reset();
+    g_drag.Reset();
+  });
+  return true;
+}();
+}  // namespace
+
+ENGINE_REGISTER_TYPE(GraphicRaycaster, "GraphicRaycaster");
+ENGINE_REGISTER_TYPE(EventSystem, "EventSystem");
+
+void GraphicRaycaster::OnEnable() { EventSystem::Ensure(); }
+
+void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
+  Canvas* canvas = GetComponent<Canvas>();
+  if (!canvas || !canvas->IsActiveAndEnabled() || !canvas->IsRootCanvas() ||
+      canvas->GetRenderMode() != Canvas::RenderMode::ScreenSpaceOverlay)
+    return;
+  ForEachGraphic(GetGameObject(), [&](Graphic* g, int depth) {
+    if (!g->RaycastTarget() || !CanvasGroup::BlocksRaycastsAt(g->GetGameObject())) return;
+    RectTransform* rect = g->GetRectTransform();
+    if (!rect || !rect->ContainsScreenPoint(eventData.position)) return;
+    results.push_back({g->GetGameObject(), g, canvas->SortingOrder(), depth, eventData.position});
+  });
+}
+
+EventSystem* EventSystem::Current() { return g_current.Get(); }
+
+EventSystem* EventSystem::Ensure() {
+  if (!g_current) {
+    GameObject* go = GameObject::Create("event_system");
+    GameObject::DontDestroyOnLoad(go);
+    EventSystem* system = go->AddComponent<EventSystem>();
+    if (!g_current) g_current = Ref<EventSystem>(system);
+  }
+  return g_current.Get();
+}
+
+void EventSystem::OnEnable() {
+  if (!g_current) g_current = Ref<EventSystem>(this);
+}
+void EventSystem::OnDisable() {
+  if (g_current.Get() == this) g_current.Reset();
+}
+
+void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
+  results.clear();
+  for (Canvas* canvas : Canvas::RootCanvases())
+    for (GraphicRaycaster* r : canvas->GetGameObject()->GetComponents<GraphicRaycaster>())
+      if (r->IsActiveAndEnabled()) r->Raycast(eventData, results);
+  std::stable_sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
+    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
+    return a.depth > b.depth;
+  });
+}
+
+bool EventSystem::IsPointerOverGameObject() {
+  PointerEventData probe;
+  probe.position = PlatformInput::PointerPosition();
+  RaycastAll(probe, _hits);
+  return !_hits.empty();
+}
+
+void EventSystem::Update() {
+  if (g_current.Get() != this) return;
+  Vector2 position = PlatformInput::PointerPosition();
+  _pointer.delta = position - _pointer.position;
+  _pointer.position = position;
+  RaycastAll(_pointer, _hits);
+  RaycastResult hit = _hits.empty() ? RaycastResult{} : _hits.front();
+  _pointer.pointerCurrentRaycast = hit;
+
+  bool down = PlatformInput::PointerDown();
+  bool up = PlatformInput::PointerUp();
+  bool held = PlatformInput::PointerHeld();
+  if (down && up && held) {  // released, then pressed again
+    ProcessRelease(hit);
+    ProcessPress(hit);
+    ProcessDrag();
+    return;
+  }
+  if (down) ProcessPress(hit);
+  ProcessDrag();  // also on the frame of release, so the last movement is not lost
+  if (up) ProcessRelease(hit);
+}
+
+void EventSystem::ProcessPress(const RaycastResult& hit) {
+  _pointer.pressPosition = _pointer.position;
+  _pointer.pointerPressRaycast = hit;
+  _pointer.eligibleForClick = true;
+  _pointer.dragging = false;
+  GameObject* press = GetEventHandler<IPointerDownHandler>(hit.gameObject);
+  if (!press) press = GetEventHandler<IPointerClickHandler>(hit.gameObject);
+  GameObject* drag = GetEventHandler<IDragHandler>(hit.gameObject);
+  g_press = Ref<GameObject>(press);
+  g_drag = Ref<GameObject>(drag);
+  _pointer.pointerPress = press;
+  _pointer.pointerDrag = drag;
+  Execute<IPointerDownHandler>(press, [&](IPointerDownHandler& h) { h.OnPointerDown(_pointer); });
+}
+
+void EventSystem::ProcessDrag() {
+  GameObject* drag = g_drag.Get();
+  _pointer.pointerPress = g_press.Get();
+  _pointer.pointerDrag = drag;
+  if (!drag) return;
+  if (!_pointer.dragging) {
+    Vector2 moved = _pointer.position - _pointer.pressPosition;
+    float threshold = static_cast<float>(_pixelDragThreshold);
+    if (moved.SqrMagnitude() < threshold * threshold) return;
+    _pointer.dragging = true;
+    _pointer.eligibleForClick = false;
+    Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(_pointer); });
+  }
+  if (_pointer.delta.x != 0 || _pointer.delta.y != 0)
+    Execute<IDragHandler>(g_drag.Get(), [&](IDragHandler& h) { h.OnDrag(_pointer); });
+}
+
+void EventSystem::ProcessRelease(const RaycastResult& hit) {
+  GameObject* press = g_press.Get();
+  _pointer.pointerPress = press;
+  _pointer.pointerDrag = g_drag.Get();
+  Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(_pointer); });
+  GameObject* clickHandler = GetEventHandler<IPointerClickHandler>(hit.gameObject);
+  if (press && press == clickHandler && _pointer.eligibleForClick)
+    Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(_pointer); });
+  if (_pointer.dragging)
+    Execute<IEndDragHandler>(g_drag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(_pointer); });
+  g_press.Reset();
+  g_drag.Reset();
+  _pointer.pointerPress = nullptr;
+  _pointer.pointerDrag = nullptr;
+  _pointer.dragging = false;
+  _pointer.eligibleForClick = false;
+}
+
+}  // namespace engine::ui
