@@ -1,0 +1,24 @@
+#include "mvvm/interfaces/model_interfaces.h"
+
+namespace corvane::MVVM::Runtime {
+
+void SceneManagerModelInterface::CacheMembers() {
+  CacheMember(NextSceneGUID, NEXT_SCENE_GUID_HASH, "Property<string> NextSceneGUID");
+  CacheMember(CompletedLevelsCount, COMPLETED_LEVELS_COUNT_HASH, "Property<int> CompletedLevelsCount");
+  CacheMember(CurrentLevelNumber, CURRENT_LEVEL_NUMBER_HASH, "Property<int> CurrentLevelNumber");
+  CacheMember(BeforeLevelLoaded, BEFORE_LEVEL_LOADED_HASH, "Event BeforeLevelLoaded");
+  CacheMember(AfterLevelLoaded, AFTER_LEVEL_LOADED_HASH, "Event AfterLevelLoaded");
+  CacheMember(BeforeLevelCompletion, BEFORE_LEVEL_COMPLETION_HASH, "Event BeforeLevelCompletion");
+  CacheMember(AfterLevelCompletion, AFTER_LEVEL_COMPLETION_HASH, "Event AfterLevelCompletion");
+}
+
+void TutorialInterface::CacheMembers() {
+  CacheMember(TutorialStart, TUTORIAL_START_HASH, "Event<int> TutorialStart");
+  CacheMember(TutorialComplete, TUTORIAL_COMPLETE_HASH, "Event TutorialComplete");
+}
+
+void CharacterUpgradesInterface::CacheMembers() {
+  CacheMember(InventoryCapacityLevel, INVENTORY_CAPACITY_LEVEL_HASH, "Property<int> InventoryCapacityLevel");
+}
+
+}  // namespace corvane::MVVM::Runtime
