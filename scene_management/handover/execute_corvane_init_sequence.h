@@ -1,0 +1,18 @@
+// Returns control to the scene flow: when created, it runs the scene manager's init sequence.
+#pragma once
+
+#include <string_view>
+
+#include "engine/component.h"
+
+namespace corvane::PeltaIntegration {
+
+class ExecuteCorvaneInitSequence : public engine::Component {
+ public:
+  std::string_view TypeName() const override { return "ExecuteCorvaneInitSequence"; }
+
+ protected:
+  void Awake() override;
+};
+
+}  // namespace corvane::PeltaIntegration
