@@ -1,0 +1,9 @@
+#include "engine/render/mesh_renderer.h"
+
+#include "engine/type_registry.h"
+
+namespace engine {
+
+ENGINE_REGISTER_TYPE(MeshRenderer, "MeshRenderer");
+
+}  // namespace engine
