@@ -1,0 +1,88 @@
+#include "app/shopfloor/options.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace shopfloor {
+namespace {
+
+bool ParseInt(const std::string& text, int& out) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool ParseDouble(const std::string& text, double& out) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
+}
+
+// "WxH" with both sides positive.
+bool ParseSize(const std::string& text, int& w, int& h) {
+  auto x = text.find('x');
+  return x != std::string::npos && ParseInt(text.substr(0, x), w) && ParseInt(text.substr(x + 1), h) && w > 0 && h > 0;
+}
+
+}  // namespace
+
+const char* UsageText() {
+  return "usage: shopfloor [options]\n"
+         "  --headless         run without a window\n"
+         "  --bot              let the autopilot play\n"
+         "  --seconds N        stop after N seconds of game time\n"
+         "  --frames N         stop after N frames\n"
+         "  --data-dir DIR     persistent data folder\n"
+         "  --content DIR      content folder (default: content)\n"
+         "  --scene NAME       first scene (default: the scene of build index 0)\n"
+         "  --screenshot FILE  write the last frame as PNG (needs a window)\n"
+         "  --size WxH         window size (default: 540x960)\n"
+         "  --help             show this text\n";
+}
+
+ParsedOptions ParseOptions(const std::vector<std::string>& args) {
+  ParsedOptions result;
+  Options& o = result.options;
+  auto fail = [&](std::string message) {
+    result.error = std::move(message);
+    return result;
+  };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) return false;
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--bot") {
+      o.bot = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--seconds") {
+      double s = 0;
+      if (!value(v)) return fail("--seconds needs a number");
+      if (!ParseDouble(v, s) || s <= 0) return fail("--seconds needs a positive number, not '" + v + "'");
+      o.seconds = s;
+    } else if (a == "--frames") {
+      int n = 0;
+      if (!value(v)) return fail("--frames needs a number");
+      if (!ParseInt(v, n) || n <= 0) return fail("--frames needs a positive whole number, not '" + v + "'");
+      o.frames = n;
+    } else if (a == "--data-dir" || a == "--content" || a == "--screenshot" || a == "--scene") {
+      if (!value(v) || v.empty()) return fail(a + " needs a value");
+      if (a == "--data-dir") o.dataDir = v;
+      if (a == "--content") o.content = v;
+      if (a == "--screenshot") o.screenshot = v;
+      if (a == "--scene") o.scene = v;
+    } else if (a == "--size") {
+      if (!value(v) || !ParseSize(v, o.width, o.height)) return fail("--size needs WIDTHxHEIGHT, for example 540x960");
+    } else {
+      return fail("unknown option '" + a + "'");
+    }
+  }
+  if (o.headless && !o.screenshot.empty()) return fail("--screenshot needs a window; it cannot be combined with --headless");
+  return result;
+}
+
+}  // namespace shopfloor

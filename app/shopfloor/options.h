@@ -1,0 +1,34 @@
+// Command-line options of the game executable.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace shopfloor {
+
+struct Options {
+  bool headless = false;
+  bool bot = false;
+  std::optional<double> seconds;  // stop after this much game time (unscaled)
+  std::optional<int> frames;      // stop after this many frames
+  std::filesystem::path dataDir;  // empty: the default persistent data folder
+  std::filesystem::path content = "content";
+  std::filesystem::path screenshot;  // empty: none
+  std::string scene;                 // empty: the scene of build index 0
+  int width = 540;
+  int height = 960;
+  bool help = false;
+};
+
+struct ParsedOptions {
+  Options options;
+  std::string error;  // empty on success
+};
+
+// args excludes the program name.
+ParsedOptions ParseOptions(const std::vector<std::string>& args);
+const char* UsageText();
+
+}  // namespace shopfloor

@@ -1,0 +1,133 @@
+#include "app/shopfloor/run.h"
+
+#include <atomic>
+#include <csignal>
+#include <memory>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "app/shopfloor/first_scene.h"
+#include "app/shopfloor/frame_clock.h"
+#include "app/shopfloor/front_end.h"
+#include "app/shopfloor/progress.h"
+#include "engine/driver.h"
+#include "engine/input.h"
+
+namespace shopfloor {
+namespace {
+
+constexpr float HEADLESS_DELTA = 1.0f / 60.0f;
+
+std::atomic<bool> g_quitSignal{false};
+extern "C" void OnQuitSignal(int) { g_quitSignal = true; }
+
+// Installed before SDL starts, so SDL leaves them in place in the windowed run as well.
+void InstallQuitSignals() {
+  g_quitSignal = false;
+  std::signal(SIGINT, OnQuitSignal);
+  std::signal(SIGTERM, OnQuitSignal);
+}
+
+class Limits {
+ public:
+  explicit Limits(const Options& o) : _o(o) {}
+  void Count(float delta) {
+    ++frames;
+    seconds += delta;
+  }
+  bool Reached() const {
+    return (_o.frames && frames >= *_o.frames) || (_o.seconds && seconds >= *_o.seconds - 1e-9);
+  }
+  int frames = 0;
+  double seconds = 0;
+
+ private:
+  const Options& _o;
+};
+
+}  // namespace
+
+int Run(const Options& o, std::ostream& out, std::ostream& err) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(o.content, ec)) {
+    err << "shopfloor: content folder not found: " << o.content.string() << "\n";
+    return 1;
+  }
+  InstallQuitSignals();
+  if (o.bot) out << "shopfloor: --bot accepted; this build has no autopilot yet\n";
+
+  engine::DriverOptions driverOptions;
+  driverOptions.content = o.content;
+  driverOptions.dataDir = o.dataDir;
+  driverOptions.firstScene = o.scene.empty() ? FindFirstScene(o.content) : o.scene;
+  try {
+    engine::Driver driver(driverOptions);
+    std::unique_ptr<FrontEnd> frontEnd;
+    if (!o.headless) {
+      try {
+        frontEnd = std::make_unique<FrontEnd>(o.width, o.height);
+      } catch (const std::exception& e) {
+        throw std::runtime_error(std::string(e.what()) + " (--headless runs without a window)");
+      }
+      driver.GetWorld().onDraw.Add<&FrontEnd::Draw>(frontEnd.get());
+    }
+    // Game code may read the screen size from its first Awake.
+    if (frontEnd) engine::PlatformInput::SetScreenSize(frontEnd->GetWindow().PixelWidth(), frontEnd->GetWindow().PixelHeight());
+    driver.Start();
+    for (const auto& failure : driver.StartupFailures()) err << "shopfloor: start-up failure: " << failure << "\n";
+    out << fmt::format("shopfloor: started {}, scenes: {}\n", o.headless ? "headless" : "in a window", LoadedSceneNames());
+    out.flush();
+
+    Limits limits(o);
+    Progress progress(out);
+    FrameClock clock;
+    bool quit = false, captured = false;
+    engine::World& world = driver.GetWorld();
+    while (!limits.Reached() && !quit) {
+      float delta = HEADLESS_DELTA;
+      int target = engine::PlatformInput::TargetFrameRate();
+      if (frontEnd) {
+        WindowEvents events = frontEnd->PollEvents();
+        if (events.focusChanged) world.SendFocus(events.focused);
+        if (events.pauseChanged) world.SendPause(events.paused);
+        if (events.quit) break;
+        frontEnd->GetWindow().SetVsync(target <= 0);
+        clock.WaitForFrameRate(target);
+        delta = clock.NextDelta();
+      } else if (target > 0) {
+        delta = 1.0f / static_cast<float>(target);
+      }
+      driver.Step(delta);
+      limits.Count(delta);
+      if (frontEnd) {
+        if (limits.Reached() && !o.screenshot.empty()) {
+          std::string error = frontEnd->Screenshot(o.screenshot);
+          if (!error.empty()) throw std::runtime_error(error);
+          captured = true;
+        }
+        frontEnd->Present();
+      }
+      progress.AfterFrame(limits.frames, limits.seconds);
+      quit = g_quitSignal || world.QuitRequested();
+    }
+    // Ended by the window or a signal: draw the world once more for the picture.
+    if (frontEnd && !o.screenshot.empty() && !captured) {
+      frontEnd->Draw();
+      std::string error = frontEnd->Screenshot(o.screenshot);
+      if (!error.empty()) throw std::runtime_error(error);
+    }
+    if (!o.screenshot.empty()) out << "shopfloor: screenshot written to " << o.screenshot.string() << "\n";
+    out << fmt::format("shopfloor: {} after {} frames, {:.2f} s of game time\n", limits.Reached() ? "done" : "quit",
+                       limits.frames, limits.seconds);
+    out.flush();
+    driver.Quit();
+    if (frontEnd) world.onDraw.Remove<&FrontEnd::Draw>(frontEnd.get());
+  } catch (const std::exception& e) {
+    err << "shopfloor: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace shopfloor

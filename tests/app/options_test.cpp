@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "app/shopfloor/options.h"
+
+namespace {
+using shopfloor::ParseOptions;
+
+TEST(OptionsTest, ReadsEveryOption) {
+  auto parsed = ParseOptions({"--headless", "--bot", "--seconds", "2.5", "--frames", "30", "--data-dir", "/tmp/d",
+                              "--content", "c", "--scene", "Shop", "--size", "320x200"});
+  ASSERT_EQ(parsed.error, "");
+  const auto& o = parsed.options;
+  EXPECT_TRUE(o.headless);
+  EXPECT_TRUE(o.bot);
+  EXPECT_EQ(o.seconds, 2.5);
+  EXPECT_EQ(o.frames, 30);
+  EXPECT_EQ(o.dataDir, "/tmp/d");
+  EXPECT_EQ(o.content, "c");
+  EXPECT_EQ(o.scene, "Shop");
+  EXPECT_EQ(o.width, 320);
+  EXPECT_EQ(o.height, 200);
+}
+
+TEST(OptionsTest, Defaults) {
+  auto parsed = ParseOptions({});
+  ASSERT_EQ(parsed.error, "");
+  EXPECT_FALSE(parsed.options.headless);
+  EXPECT_FALSE(parsed.options.frames.has_value());
+  EXPECT_FALSE(parsed.options.seconds.has_value());
+  EXPECT_EQ(parsed.options.content, "content");
+  EXPECT_TRUE(parsed.options.screenshot.empty());
+  EXPECT_EQ(parsed.options.width, 540);
+  EXPECT_EQ(parsed.options.height, 960);
+}
+
+TEST(OptionsTest, RejectsBadCommandLines) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* error;
+  } cases[] = {
+      {{"--frames"}, "--frames needs a number"},
+      {{"--frames", "0"}, "--frames needs a positive whole number, not '0'"},
+      {{"--frames", "12x"}, "--frames needs a positive whole number, not '12x'"},
+      {{"--seconds", "-1"}, "--seconds needs a positive number, not '-1'"},
+      {{"--seconds", "inf"}, "--seconds needs a positive number, not 'inf'"},
+      {{"--content"}, "--content needs a value"},
+      {{"--screenshot", ""}, "--screenshot needs a value"},
+      {{"--size", "100"}, "--size needs WIDTHxHEIGHT, for example 540x960"},
+      {{"--size", "0x100"}, "--size needs WIDTHxHEIGHT, for example 540x960"},
+      {{"--fullscreen"}, "unknown option '--fullscreen'"},
+      {{"--headless", "--screenshot", "a.png"}, "--screenshot needs a window; it cannot be combined with --headless"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.front());
+    EXPECT_EQ(ParseOptions(c.args).error, c.error);
+  }
+}
+
+}  // namespace
