@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "app/shopfloor/autopilot.h"
 #include "app/shopfloor/first_scene.h"
 #include "app/shopfloor/frame_clock.h"
 #include "app/shopfloor/front_end.h"
@@ -55,7 +56,6 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
     return 1;
   }
   InstallQuitSignals();
-  if (o.bot) out << "shopfloor: --bot accepted; this build has no autopilot yet\n";
 
   engine::DriverOptions driverOptions;
   driverOptions.content = o.content;
@@ -81,6 +81,7 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
 
     Limits limits(o);
     Progress progress(out);
+    Autopilot autopilot(out, o.bot);
     FrameClock clock;
     bool quit = false, captured = false;
     engine::World& world = driver.GetWorld();
@@ -109,6 +110,7 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
         frontEnd->Present();
       }
       progress.AfterFrame(limits.frames, limits.seconds);
+      autopilot.AfterFrame(limits.seconds);
       quit = g_quitSignal || world.QuitRequested();
     }
     // Ended by the window or a signal: draw the world once more for the picture.
