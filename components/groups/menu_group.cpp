@@ -1,0 +1,15 @@
+#include "components/groups/menu_group.h"
+
+#include "engine/type_registry.h"
+
+namespace corvane::Components::Runtime {
+
+void MenuGroup::Start() {
+  if (_closeAllAtStart) CloseAllItems();
+  if (_openAtStart)
+    if (Menu* menu = _openAtStart.value.Get()) menu->Open();
+}
+
+ENGINE_REGISTER_TYPE(MenuGroup, "MenuGroup");
+
+}  // namespace corvane::Components::Runtime

@@ -1,0 +1,14 @@
+#include "components/groups/tab_group.h"
+
+#include "engine/type_registry.h"
+
+namespace corvane::Components::Runtime {
+
+void TabGroup::Start() {
+  CloseAllItems();
+  if (Tab* tab = _openAtStart.Get()) tab->Open();
+}
+
+ENGINE_REGISTER_TYPE(TabGroup, "TabGroup");
+
+}  // namespace corvane::Components::Runtime
