@@ -13,10 +13,11 @@ function(shopfloor_library name)
 endfunction()
 
 # shopfloor_test_suite(<folder> [DEPS targets...])
-# One GoogleTest executable per tests/<folder>, from every .cpp in it.
+# One GoogleTest executable per tests/<folder>, from every .cpp in it (callable from tests/
+# or from the folder's own CMakeLists.txt).
 function(shopfloor_test_suite folder)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
   if(NOT sources)
     return()
   endif()

@@ -1,0 +1,28 @@
+#include "saving/binary_serializer.h"
+
+#include "saving/binder/codec.h"
+#include "saving/binder/tree_binder.h"
+#include "saving/binder/tree_builder.h"
+#include "saving/format/stream_reader.h"
+#include "saving/format/stream_writer.h"
+
+namespace corvane::Saving::Runtime {
+
+void BinarySerializer::Serialize(const Value& root, std::vector<std::uint8_t>& out) const {
+  Nrbf::Stream stream;
+  TreeBuilder(stream).Root(root);
+  Nrbf::WriteStream(stream, out);
+}
+
+std::vector<std::uint8_t> BinarySerializer::Serialize(const Value& root) const {
+  std::vector<std::uint8_t> out;
+  Serialize(root, out);
+  return out;
+}
+
+Value BinarySerializer::Deserialize(std::span<const std::uint8_t> bytes, std::string_view source) const {
+  Nrbf::Stream stream = Nrbf::ReadStream(bytes, source);
+  return TreeBinder(stream, std::string(source), _binder.get()).Root();
+}
+
+}  // namespace corvane::Saving::Runtime

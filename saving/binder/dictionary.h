@@ -1,0 +1,142 @@
+// String-keyed dictionaries, stored as the standard generic dictionary: its version, its
+// key comparer (the system's generic string comparer), its hash size and its key-value pairs
+// (an array of KeyValuePair structs with "key" and "value"), the pairs in insertion order.
+// The comparer a stream names is never built; only the pairs are read.
+#pragma once
+
+#include "engine/ordered_map.h"
+#include "saving/binder/codec.h"
+
+namespace corvane::Saving::Runtime {
+
+template <class V>
+using Dictionary = engine::OrderedMap<std::string, V>;
+
+template <class V>
+struct KeyValuePair {
+  std::string key;
+  V value{};
+};
+
+// The stored key comparer of string dictionaries (no members).
+struct StringEqualityComparer {
+  template <class F>
+  static void DeclareSaveFields(F&) {}
+};
+
+std::string SystemQualifiedName(const char* name);
+Nrbf::MemberType Int32Member();
+const StringEqualityComparer& SharedStringComparer();
+
+template <class V>
+struct KeyValuePairOps {
+  static std::uint32_t Write(const void* self, std::int32_t id, TreeBuilder& b) {
+    static const std::vector<std::string> NAMES{"key", "value"};
+    const auto& pair = *static_cast<const KeyValuePair<V>*>(self);
+    std::uint32_t index = b.BeginClass(ClassOf<KeyValuePair<V>>(), id, NAMES, [&] {
+      return std::vector<Nrbf::MemberType>{b.Declared(ClassOf<std::string>()), b.Declared(ClassOf<V>())};
+    });
+    std::vector<Nrbf::Slot> slots;
+    slots.push_back(Codec<std::string>::Write(pair.key, b));
+    slots.push_back(Codec<V>::Write(pair.value, b));
+    b.At(index).slots = std::move(slots);
+    return index;
+  }
+  static void Read(void* self, const Nrbf::ObjectRecord& r, TreeBinder& b) {
+    auto& pair = *static_cast<KeyValuePair<V>*>(self);
+    const Nrbf::ClassMeta& meta = b.Stream().classes[r.meta];
+    int key = FindMember(meta, "key");
+    int value = FindMember(meta, "value");
+    if (key < 0 || value < 0) b.Fail(r, meta.name + " lacks its key or value member");
+    Codec<std::string>::Read(pair.key, r.slots[static_cast<std::size_t>(key)], b, r);
+    Codec<V>::Read(pair.value, r.slots[static_cast<std::size_t>(value)], b, r);
+  }
+};
+
+template <class V>
+struct DictionaryOps {
+  static std::uint32_t WritePairs(const void* self, std::int32_t id, TreeBuilder& b) {
+    const auto& map = *static_cast<const Dictionary<V>*>(self);
+    std::vector<KeyValuePair<V>> pairs;
+    pairs.reserve(map.Count());
+    for (auto [k, v] : map) pairs.push_back({k, v});
+    return ArrayOps<KeyValuePair<V>>::WriteVector(&pairs, id, b);
+  }
+
+  // An empty dictionary stores a hash size of 0 and no pairs (a null KeyValuePairs).
+  static std::uint32_t Write(const void* self, std::int32_t id, TreeBuilder& b) {
+    const auto& map = *static_cast<const Dictionary<V>*>(self);
+    static const std::vector<std::string> NAMES{"Version", "Comparer", "HashSize", "KeyValuePairs"};
+    std::uint32_t index = b.BeginClass(ClassOf<Dictionary<V>>(), id, NAMES, [&] {
+      return std::vector<Nrbf::MemberType>{
+          Int32Member(),
+          {Nrbf::BinaryType::SystemClass, {}, "System.Collections.Generic.IEqualityComparer`1[[" + SystemQualifiedName("System.String") + "]]", 0},
+          Int32Member(), b.Declared(ClassOf<Array<KeyValuePair<V>>>())};
+    });
+    auto count = static_cast<std::int32_t>(map.Count());
+    std::vector<Nrbf::Slot> slots;
+    slots.push_back(Nrbf::Slot::Raw(Nrbf::Primitive::Int32(count)));
+    slots.push_back(b.Schedule(&SharedStringComparer(), ClassOf<StringEqualityComparer>().writeRecord));
+    slots.push_back(Nrbf::Slot::Raw(Nrbf::Primitive::Int32(count)));
+    slots.push_back(count == 0 ? Nrbf::Slot::Null() : b.Schedule(&map, &WritePairs));
+    b.At(index).slots = std::move(slots);
+    return index;
+  }
+
+  static void Read(void* self, const Nrbf::ObjectRecord& r, TreeBinder& b) {
+    auto& map = *static_cast<Dictionary<V>*>(self);
+    map.Clear();
+    const Nrbf::ClassMeta& meta = b.Stream().classes[r.meta];
+    int pairsAt = FindMember(meta, "KeyValuePairs");
+    if (pairsAt < 0 || r.slots[static_cast<std::size_t>(pairsAt)].kind == Nrbf::Slot::Kind::Null) return;
+    const Nrbf::ObjectRecord& array = b.Record(r.slots[static_cast<std::size_t>(pairsAt)], r);
+    const ClassInfo& expected = ClassOf<Array<KeyValuePair<V>>>();
+    const ClassInfo& found = b.Resolve(array);
+    if (&found != &expected) b.Fail(array, "expected " + expected.name + ", found " + found.name);
+    std::vector<KeyValuePair<V>> pairs;
+    ArrayOps<KeyValuePair<V>>::ReadVector(pairs, array, b, std::numeric_limits<std::int64_t>::max());
+    for (auto& p : pairs)
+      if (!map.TryAdd(p.key, std::move(p.value))) b.Fail(array, "the key " + p.key + " occurs twice in a dictionary");
+  }
+};
+
+template <class V>
+const ClassInfo* RegisterKeyValuePair() {
+  auto info = std::make_unique<ClassInfo>();
+  info->name = "System.Collections.Generic.KeyValuePair`2[[" + SystemQualifiedName("System.String") + "],[" +
+               ClassOf<V>().AssemblyQualifiedName() + "]]";
+  info->type = typeid(KeyValuePair<V>);
+  info->kind = ClassKind::Record;
+  info->valueType = true;
+  info->writeRecord = &KeyValuePairOps<V>::Write;
+  info->readRecord = &KeyValuePairOps<V>::Read;
+  info->create = &CreateBoxed<KeyValuePair<V>>;
+  return &SaveTypes::Add(std::move(info));
+}
+
+template <class V>
+const ClassInfo* RegisterDictionary() {
+  auto info = std::make_unique<ClassInfo>();
+  info->name = "System.Collections.Generic.Dictionary`2[[" + SystemQualifiedName("System.String") + "],[" +
+               ClassOf<V>().AssemblyQualifiedName() + "]]";
+  info->type = typeid(Dictionary<V>);
+  info->kind = ClassKind::Record;
+  info->writeRecord = &DictionaryOps<V>::Write;
+  info->readRecord = &DictionaryOps<V>::Read;
+  info->create = &CreateBoxed<Dictionary<V>>;
+  const ClassInfo* out = &SaveTypes::Add(std::move(info));
+  ClassSlot<Dictionary<V>>::info = out;
+  ClassOf<Array<KeyValuePair<V>>>();
+  return out;
+}
+
+template <class V>
+struct AutoRegistrar<KeyValuePair<V>> {
+  static const ClassInfo* Make() { return RegisterKeyValuePair<V>(); }
+};
+template <class V>
+struct AutoRegistrar<engine::OrderedMap<std::string, V>> {
+  static const ClassInfo* Make() { return RegisterDictionary<V>(); }
+};
+
+}  // namespace corvane::Saving::Runtime

@@ -1,0 +1,28 @@
+#include "saving/binder/surrogate.h"
+
+namespace corvane::Saving::Runtime {
+
+const Value& SerializationInfo::Find(std::string_view name) const {
+  for (auto& m : _members)
+    if (m.first == name) return m.second;
+  throw engine::KeyNotFoundException("Member '" + std::string(name) + "' was not found.");
+}
+
+const ClassInfo* ClassOfValue(const Value& v) {
+  return std::visit(
+      [](const auto& x) -> const ClassInfo* {
+        using V = std::decay_t<decltype(x)>;
+        if constexpr (std::is_same_v<V, std::monostate>) return nullptr;
+        else if constexpr (std::is_same_v<V, std::shared_ptr<Object>>) return &x->Class();
+        else return &ClassOf<V>();
+      },
+      v.Raw());
+}
+
+Nrbf::Slot MemberSlot(const Value& v, TreeBuilder& b) {
+  Nrbf::Slot s = b.ObjectValue(v);
+  if (s.kind == Nrbf::Slot::Kind::Primitive) s.typed = false;
+  return s;
+}
+
+}  // namespace corvane::Saving::Runtime

@@ -1,0 +1,187 @@
+#include "saving/binder/tree_binder.h"
+
+#include "saving/binder/codec.h"
+#include <fmt/format.h>
+
+#include "saving/format/format_exception.h"
+#include "saving/format/stream_reader.h"
+
+namespace corvane::Saving::Runtime {
+
+using Nrbf::ObjectRecord;
+using Nrbf::Slot;
+
+class TreeBinder::Enter {
+ public:
+  Enter(TreeBinder& b, const ObjectRecord& at) : _b(b) {
+    if (++_b._depth > Nrbf::MAX_NESTING_DEPTH)
+      _b.Fail(at, fmt::format("objects are nested deeper than {} levels", Nrbf::MAX_NESTING_DEPTH));
+  }
+  ~Enter() { --_b._depth; }
+
+ private:
+  TreeBinder& _b;
+};
+
+TreeBinder::TreeBinder(const Nrbf::Stream& stream, std::string source, const TypeNameBinder* names)
+    : _s(stream), _source(std::move(source)), _names(names), _built(stream.objects.size()), _state(stream.objects.size()), _classOfMeta(stream.classes.size()),
+      // A record reached through several by-value members is read once per member; the
+      // budget stops graphs that share records to multiply the work.
+      _readBudget(4 * stream.objects.size() + 1024) {}
+
+void TreeBinder::Fail(const ObjectRecord& at, const std::string& problem) const {
+  throw Nrbf::FormatException(_source, at.offset, problem);
+}
+
+Value TreeBinder::Root() {
+  const ObjectRecord* root = _s.Find(_s.rootId);
+  if (!root) throw Nrbf::FormatException(_source, 1, fmt::format("the root object {} is not in the stream", _s.rootId));
+  return ObjectValue(Slot::Ref(_s.rootId), *root);
+}
+
+const ObjectRecord& TreeBinder::Record(const Slot& slot, const ObjectRecord& owner) {
+  if (slot.kind == Slot::Kind::Object) return _s.objects[slot.object];
+  if (slot.kind == Slot::Kind::Reference) {
+    if (const ObjectRecord* r = _s.Find(slot.id)) return *r;
+    Fail(owner, fmt::format("reference to object {}, which is not in the stream", slot.id));
+  }
+  Fail(owner, "expected an object, found a primitive value or null");
+}
+
+namespace {
+std::string ArrayTypeName(const Nrbf::MemberType& e) {
+  using Nrbf::BinaryType;
+  switch (e.binaryType) {
+    case BinaryType::Primitive: return "System." + std::string(Nrbf::PrimitiveTypeName(e.primitive)) + "[]";
+    case BinaryType::String: return "System.String[]";
+    case BinaryType::Object: return "System.Object[]";
+    case BinaryType::SystemClass:
+    case BinaryType::Class: return e.className + "[]";
+    case BinaryType::ObjectArray: return "System.Object[][]";
+    case BinaryType::StringArray: return "System.String[][]";
+    case BinaryType::PrimitiveArray: return "System." + std::string(Nrbf::PrimitiveTypeName(e.primitive)) + "[][]";
+  }
+  return "?";
+}
+}  // namespace
+
+const ClassInfo& TreeBinder::Resolve(const ObjectRecord& record) {
+  std::string name;
+  std::string library;
+  switch (record.kind) {
+    case ObjectRecord::Kind::String: return ClassOf<std::string>();
+    case ObjectRecord::Kind::Class: {
+      if (const ClassInfo* known = _classOfMeta[record.meta]) return *known;
+      const Nrbf::ClassMeta& meta = _s.classes[record.meta];
+      name = meta.name;
+      if (!meta.IsSystem())
+        if (const Nrbf::Library* lib = _s.FindLibrary(meta.libraryId)) library = lib->name;
+      break;
+    }
+    case ObjectRecord::Kind::Array: {
+      bool single = record.lengths.size() == 1 &&
+                    (record.arrayType == Nrbf::BinaryArrayType::Single ||
+                     (record.arrayType == Nrbf::BinaryArrayType::SingleOffset && record.lowerBounds[0] == 0));
+      name = ArrayTypeName(record.elementType);
+      if (!single) Fail(record, "array " + name + " has more than one dimension or a lower bound; only single-dimension arrays are read");
+      if (record.elementType.binaryType == Nrbf::BinaryType::Class)
+        if (const Nrbf::Library* lib = _s.FindLibrary(record.elementType.libraryId)) library = lib->name;
+      break;
+    }
+  }
+  const ClassInfo* info = _names ? _names->BindToType(library, name) : nullptr;
+  if (!info) info = SaveTypes::FindName(name);
+  if (info) {
+    if (record.kind == ObjectRecord::Kind::Class) _classOfMeta[record.meta] = info;
+    return *info;
+  }
+  Fail(record, "type " + name + (library.empty() ? std::string() : " (" + library + ")") + " is not allowed in save files");
+}
+
+void TreeBinder::ReadNested(void* self, const ClassInfo& info, const Slot& slot, const ObjectRecord& owner) {
+  if (slot.kind == Slot::Kind::Null) {
+    if (info.valueType) Fail(owner, "null where a value of " + info.name + " is stored");
+    return;  // stays at its default
+  }
+  const ObjectRecord& record = Record(slot, owner);
+  const ClassInfo& found = Resolve(record);
+  if (&found != &info) Fail(record, "expected " + info.name + ", found " + found.name);
+  std::uint32_t index = IndexOf(record);
+  if (_state[index] == 1) Fail(record, fmt::format("object {} refers to itself; cycles are not supported", record.id));
+  if (++_reads > _readBudget) Fail(record, "the stream refers to the same objects too often");
+  Enter enter(*this, record);
+  _state[index] = 1;
+  info.readRecord(self, record, *this);
+  _state[index] = _built[index] ? 2 : 0;
+}
+
+Value TreeBinder::ObjectValue(const Slot& slot, const ObjectRecord& owner) {
+  switch (slot.kind) {
+    case Slot::Kind::Null: return Value();
+    case Slot::Kind::NullRun: Fail(owner, "a run of nulls where one value is stored");
+    case Slot::Kind::Primitive: {
+      const Nrbf::Primitive& p = slot.value;
+      switch (p.type) {
+        case Nrbf::PrimitiveType::Boolean: return Value::Of(p.AsBool());
+        case Nrbf::PrimitiveType::Byte: return Value::Of(static_cast<std::uint8_t>(p.bits));
+        case Nrbf::PrimitiveType::SByte: return Value::Of(static_cast<std::int8_t>(p.AsInt64()));
+        case Nrbf::PrimitiveType::Char: return Value::Of(static_cast<char16_t>(p.bits));
+        case Nrbf::PrimitiveType::Int16: return Value::Of(static_cast<std::int16_t>(p.AsInt64()));
+        case Nrbf::PrimitiveType::UInt16: return Value::Of(static_cast<std::uint16_t>(p.bits));
+        case Nrbf::PrimitiveType::Int32: return Value::Of(static_cast<std::int32_t>(p.AsInt64()));
+        case Nrbf::PrimitiveType::UInt32: return Value::Of(static_cast<std::uint32_t>(p.bits));
+        case Nrbf::PrimitiveType::Int64: return Value::Of(p.AsInt64());
+        case Nrbf::PrimitiveType::UInt64: return Value::Of(p.AsUInt64());
+        case Nrbf::PrimitiveType::Single: return Value::Of(p.AsSingle());
+        case Nrbf::PrimitiveType::Double: return Value::Of(p.AsDouble());
+        default: Fail(owner, "type System." + std::string(Nrbf::PrimitiveTypeName(p.type)) + " is not allowed in save files");
+      }
+    }
+    default: break;
+  }
+  const ObjectRecord& record = Record(slot, owner);
+  if (record.kind == ObjectRecord::Kind::String) return Value::Of(record.text);
+  std::uint32_t index = IndexOf(record);
+  if (_state[index] == 2) return Value(_built[index]);
+  if (_state[index] == 1) Fail(record, fmt::format("object {} refers to itself; cycles are not supported", record.id));
+  const ClassInfo& info = Resolve(record);
+  if (info.kind == ClassKind::Primitive && record.kind == ObjectRecord::Kind::Class) {
+    // A boxed primitive written as its own class (a root): the m_value member.
+    int member = -1;
+    const Nrbf::ClassMeta& meta = _s.classes[record.meta];
+    for (std::size_t i = 0; i < meta.memberNames.size(); ++i)
+      if (meta.memberNames[i] == "m_value") member = static_cast<int>(i);
+    if (member < 0 || record.slots[static_cast<std::size_t>(member)].kind != Slot::Kind::Primitive ||
+        record.slots[static_cast<std::size_t>(member)].value.type != info.primitive)
+      Fail(record, info.name + " lacks its m_value member");
+    return ObjectValue(record.slots[static_cast<std::size_t>(member)], record);
+  }
+  if (info.kind == ClassKind::Primitive || info.kind == ClassKind::String || info.kind == ClassKind::Object || !info.create)
+    Fail(record, "type " + info.name + " cannot be stored as an object record");
+  Enter enter(*this, record);
+  _state[index] = 1;
+  std::shared_ptr<Object> o = info.create();
+  info.readRecord(o->Data(), record, *this);
+  _built[index] = o;
+  _state[index] = 2;
+  return Value(std::move(o));
+}
+
+std::string TreeBinder::Text(const Slot& slot, const ObjectRecord& owner) {
+  if (slot.kind == Slot::Kind::Null) return {};
+  const ObjectRecord& record = Record(slot, owner);
+  if (record.kind != ObjectRecord::Kind::String) Fail(record, "expected a string, found " + Resolve(record).name);
+  return record.text;
+}
+
+const Nrbf::Primitive& TreeBinder::PrimitiveOf(const Slot& slot, Nrbf::PrimitiveType type, const ObjectRecord& owner) {
+  if (slot.kind != Slot::Kind::Primitive)
+    Fail(owner, "expected a value of System." + std::string(Nrbf::PrimitiveTypeName(type)) + ", found " +
+                    (slot.kind == Slot::Kind::Null ? std::string("null") : std::string("an object")));
+  if (slot.value.type != type)
+    Fail(owner, "expected a value of System." + std::string(Nrbf::PrimitiveTypeName(type)) + ", found System." +
+                    std::string(Nrbf::PrimitiveTypeName(slot.value.type)));
+  return slot.value;
+}
+
+}  // namespace corvane::Saving::Runtime

@@ -1,0 +1,51 @@
+// Maps a record tree onto registered classes. A class or array record is built only when its
+// stored type name resolves to a class of the allow-list (SaveTypes, or a type-name binder
+// that picks among them); any other name is refused with the record's offset. Objects
+// referred to more than once are built once and shared; a cycle is refused.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "saving/binder/class_info.h"
+
+namespace corvane::Saving::Runtime {
+
+class TreeBinder {
+ public:
+  TreeBinder(const Nrbf::Stream& stream, std::string source, const TypeNameBinder* names = nullptr);
+
+  Value Root();
+
+  const Nrbf::Stream& Stream() const { return _s; }
+  // The record a slot holds in place or refers to; fails for other slots.
+  const Nrbf::ObjectRecord& Record(const Nrbf::Slot& slot, const Nrbf::ObjectRecord& owner);
+  // The registered class of a class or array record.
+  const ClassInfo& Resolve(const Nrbf::ObjectRecord& record);
+  // Fills *self (a default value of info) from the record a slot names.
+  void ReadNested(void* self, const ClassInfo& info, const Nrbf::Slot& slot, const Nrbf::ObjectRecord& owner);
+  Value ObjectValue(const Nrbf::Slot& slot, const Nrbf::ObjectRecord& owner);
+  std::string Text(const Nrbf::Slot& slot, const Nrbf::ObjectRecord& owner);
+  // A primitive slot of the given kind; fails for another kind.
+  const Nrbf::Primitive& PrimitiveOf(const Nrbf::Slot& slot, Nrbf::PrimitiveType type, const Nrbf::ObjectRecord& owner);
+
+  [[noreturn]] void Fail(const Nrbf::ObjectRecord& at, const std::string& problem) const;
+
+ private:
+  class Enter;
+  std::uint32_t IndexOf(const Nrbf::ObjectRecord& record) const {
+    return static_cast<std::uint32_t>(&record - _s.objects.data());
+  }
+
+  const Nrbf::Stream& _s;
+  std::string _source;
+  const TypeNameBinder* _names;
+  std::vector<std::shared_ptr<Object>> _built;
+  std::vector<std::uint8_t> _state;  // 0 not yet, 1 being built, 2 built
+  std::vector<const ClassInfo*> _classOfMeta;  // resolved class layouts
+  int _depth = 0;
+  std::size_t _reads = 0;
+  std::size_t _readBudget;
+};
+
+}  // namespace corvane::Saving::Runtime

@@ -1,0 +1,172 @@
+// The neutral tree of a binary object stream: what the reader produces from any well-formed
+// stream and what the writer turns into bytes. It names classes and libraries as text and
+// builds no type of the program; the binder (saving/binder) maps it onto registered classes.
+//
+// Objects are kept in one list. A top-level record is listed in Stream::topLevel; a record
+// written inside a member list or an array (nested value types, strings) is reached through
+// its slot. Libraries are attached to the object record they precede.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "saving/format/nrbf_types.h"
+
+namespace corvane::Saving::Runtime::Nrbf {
+
+// A primitive value as stored: the little-endian bits of fixed-size kinds (floats keep their
+// exact bit pattern), the UTF-16 code unit of a Char, the text of a Decimal.
+struct Primitive {
+  PrimitiveType type = PrimitiveType::None;
+  std::uint64_t bits = 0;
+  std::string text;
+
+  bool AsBool() const { return bits != 0; }
+  std::int64_t AsInt64() const { return static_cast<std::int64_t>(bits); }
+  std::uint64_t AsUInt64() const { return bits; }
+  float AsSingle() const { return std::bit_cast<float>(static_cast<std::uint32_t>(bits)); }
+  double AsDouble() const { return std::bit_cast<double>(bits); }
+
+  static Primitive Bool(bool v) { return {PrimitiveType::Boolean, v ? 1u : 0u, {}}; }
+  static Primitive Int32(std::int32_t v) { return {PrimitiveType::Int32, static_cast<std::uint32_t>(v), {}}; }
+  static Primitive Single(float v) { return {PrimitiveType::Single, std::bit_cast<std::uint32_t>(v), {}}; }
+  static Primitive Double(double v) { return {PrimitiveType::Double, std::bit_cast<std::uint64_t>(v), {}}; }
+  // Any integer kind, from its value (signed kinds sign-extended into bits).
+  static Primitive Integer(PrimitiveType type, std::uint64_t bits) { return {type, bits, {}}; }
+};
+
+// How a member or an array element is declared (member type info, array element type).
+struct MemberType {
+  BinaryType binaryType = BinaryType::Object;
+  PrimitiveType primitive = PrimitiveType::None;  // Primitive, PrimitiveArray
+  std::string className;                          // SystemClass, Class
+  std::int32_t libraryId = 0;                     // Class
+  bool operator==(const MemberType&) const = default;
+};
+
+// One member value or array element.
+struct Slot {
+  enum class Kind : std::uint8_t { Null, NullRun, Primitive, Reference, Object };
+  Kind kind = Kind::Null;
+  // Primitive: stored raw (a typed member or a primitive array) or as a typed record.
+  bool typed = false;
+  Nrbf::Primitive value;
+  // NullRun: the number of nulls one record stands for (arrays only), and whether it was the
+  // one-byte form.
+  std::int32_t count = 0;
+  bool shortRun = false;
+  // Reference: the id of the referenced object.
+  std::int32_t id = 0;
+  // Object: the index into Stream::objects of a record written in place.
+  std::uint32_t object = 0;
+
+  static Slot Null() { return {}; }
+  static Slot Raw(Nrbf::Primitive p) {
+    Slot s;
+    s.kind = Kind::Primitive;
+    s.value = std::move(p);
+    return s;
+  }
+  static Slot Typed(Nrbf::Primitive p) {
+    Slot s = Raw(std::move(p));
+    s.typed = true;
+    return s;
+  }
+  static Slot Ref(std::int32_t id) {
+    Slot s;
+    s.kind = Kind::Reference;
+    s.id = id;
+    return s;
+  }
+  static Slot Inline(std::uint32_t index) {
+    Slot s;
+    s.kind = Kind::Object;
+    s.object = index;
+    return s;
+  }
+  static Slot Nulls(std::int32_t count) {
+    Slot s;
+    s.kind = Kind::NullRun;
+    s.count = count;
+    s.shortRun = count < 256;
+    return s;
+  }
+  // Array elements this slot stands for.
+  std::int64_t Width() const { return kind == Kind::NullRun ? count : 1; }
+};
+
+// The layout of a class: written once, reused by later objects of the class.
+struct ClassMeta {
+  RecordType record = RecordType::ClassWithMembersAndTypes;
+  std::string name;
+  std::vector<std::string> memberNames;
+  std::vector<MemberType> memberTypes;  // empty for the record kinds without types
+  std::int32_t libraryId = 0;           // ClassWithMembers(AndTypes) only
+  std::int32_t objectId = 0;            // the object whose record defined the layout
+
+  bool HasTypes() const {
+    return record == RecordType::ClassWithMembersAndTypes || record == RecordType::SystemClassWithMembersAndTypes;
+  }
+  bool IsSystem() const {
+    return record == RecordType::SystemClassWithMembers || record == RecordType::SystemClassWithMembersAndTypes;
+  }
+};
+
+struct Library {
+  std::int32_t id = 0;
+  std::string name;
+};
+
+struct ObjectRecord {
+  enum class Kind : std::uint8_t { Class, Array, String };
+  Kind kind = Kind::Class;
+  RecordType record = RecordType::ClassWithMembersAndTypes;
+  std::int32_t id = 0;
+  std::uint64_t offset = 0;             // where the record starts in the stream
+  std::vector<std::uint32_t> libraries;  // indexes of the library records written just before
+
+  // Class: index into Stream::classes; members in layout order.
+  std::uint32_t meta = 0;
+  // Array: shape and element type; elements (a null run covers several).
+  BinaryArrayType arrayType = BinaryArrayType::Single;
+  std::vector<std::int32_t> lengths;
+  std::vector<std::int32_t> lowerBounds;
+  MemberType elementType;
+  std::vector<Slot> slots;  // members of a class, elements of an array
+  // String.
+  std::string text;
+
+  // Elements of an array (the product of its lengths).
+  std::int64_t ElementCount() const {
+    std::int64_t n = 1;
+    for (auto l : lengths) n *= l;
+    return n;
+  }
+};
+
+struct Stream {
+  std::int32_t rootId = 1;
+  std::int32_t headerId = -1;
+  std::int32_t majorVersion = 1;
+  std::int32_t minorVersion = 0;
+  std::vector<Library> libraries;
+  std::vector<ClassMeta> classes;
+  std::vector<ObjectRecord> objects;
+  std::vector<std::uint32_t> topLevel;  // object indexes, in stream order
+  std::unordered_map<std::int32_t, std::uint32_t> byId;  // object id -> index
+
+  const ObjectRecord* Find(std::int32_t id) const {
+    auto it = byId.find(id);
+    return it == byId.end() ? nullptr : &objects[it->second];
+  }
+  const Library* FindLibrary(std::int32_t id) const {
+    for (auto& l : libraries)
+      if (l.id == id) return &l;
+    return nullptr;
+  }
+};
+
+}  // namespace corvane::Saving::Runtime::Nrbf

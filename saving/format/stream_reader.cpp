@@ -1,0 +1,421 @@
+#include "saving/format/stream_reader.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <limits>
+
+#include "saving/format/format_exception.h"
+
+namespace corvane::Saving::Runtime::Nrbf {
+namespace {
+
+bool IsObjectRecord(RecordType t) {
+  switch (t) {
+    case RecordType::ClassWithId:
+    case RecordType::SystemClassWithMembers:
+    case RecordType::ClassWithMembers:
+    case RecordType::SystemClassWithMembersAndTypes:
+    case RecordType::ClassWithMembersAndTypes:
+    case RecordType::BinaryObjectString:
+    case RecordType::BinaryArray:
+    case RecordType::ArraySinglePrimitive:
+    case RecordType::ArraySingleObject:
+    case RecordType::ArraySingleString: return true;
+    default: return false;
+  }
+}
+
+std::string RecordLabel(std::uint8_t byte) {
+  auto name = RecordTypeName(static_cast<RecordType>(byte));
+  return name.empty() ? fmt::format("unknown record type {}", byte) : std::string(name);
+}
+
+class Reader {
+ public:
+  Reader(std::span<const std::uint8_t> bytes, std::string_view source) : _b(bytes), _source(source) {}
+
+  Stream Run() {
+    if (_b.empty()) Fail(0, "the stream is empty");
+    _s.byId.reserve(std::min<std::size_t>(_b.size() / 8, 1u << 20));
+    _context = "SerializedStreamHeader";
+    std::uint64_t start = _pos;
+    if (U8() != static_cast<std::uint8_t>(RecordType::SerializedStreamHeader))
+      Fail(start, "the stream does not start with a SerializedStreamHeader record");
+    _s.rootId = I32();
+    _s.headerId = I32();
+    _s.majorVersion = I32();
+    _s.minorVersion = I32();
+    if (_s.majorVersion != 1 || _s.minorVersion != 0)
+      Fail(start, fmt::format("unsupported format version {}.{}", _s.majorVersion, _s.minorVersion));
+    for (;;) {
+      start = _pos;
+      _context = "the record list";
+      std::uint8_t byte = U8();
+      auto type = static_cast<RecordType>(byte);
+      if (type == RecordType::MessageEnd) break;
+      if (type == RecordType::BinaryLibrary) {
+        ReadLibrary(start);
+        continue;
+      }
+      if (!IsObjectRecord(type)) Fail(start, RecordLabel(byte) + " is not allowed at the top level");
+      _s.topLevel.push_back(ReadObject(type, start, 0));
+    }
+    if (_pos != _b.size()) Fail(_pos, fmt::format("{} bytes follow the MessageEnd record", _b.size() - _pos));
+    CheckReferences();
+    if (!_s.Find(_s.rootId)) Fail(1, fmt::format("the root object {} is not in the stream", _s.rootId));
+    return std::move(_s);
+  }
+
+ private:
+  [[noreturn]] void Fail(std::uint64_t offset, std::string problem) const {
+    throw FormatException(std::string(_source), offset, std::move(problem));
+  }
+
+  std::uint64_t Left() const { return _b.size() - _pos; }
+  void Need(std::uint64_t n) const {
+    if (Left() < n)
+      Fail(_pos, fmt::format("unexpected end of the stream inside {} ({} more bytes needed, {} left)", _context, n, Left()));
+  }
+  std::uint8_t U8() {
+    Need(1);
+    return _b[_pos++];
+  }
+  std::uint64_t Fixed(int size) {
+    Need(static_cast<std::uint64_t>(size));
+    std::uint64_t v = 0;
+    for (int i = 0; i < size; ++i) v |= static_cast<std::uint64_t>(_b[_pos + i]) << (8 * i);
+    _pos += static_cast<std::size_t>(size);
+    return v;
+  }
+  std::int32_t I32() { return static_cast<std::int32_t>(static_cast<std::uint32_t>(Fixed(4))); }
+
+  // A count or length: not negative and, at minUnit bytes per unit, within the bytes left.
+  std::int32_t Count(const char* what, std::uint64_t minUnit) {
+    std::uint64_t at = _pos;
+    std::int32_t n = I32();
+    if (n < 0) Fail(at, fmt::format("negative {} ({})", what, n));
+    if (static_cast<std::uint64_t>(n) * minUnit > Left())
+      Fail(at, fmt::format("{} {} exceeds the {} bytes left", what, n, Left()));
+    return n;
+  }
+
+  std::string String() {
+    std::uint64_t at = _pos;
+    std::uint32_t length = 0;
+    for (int shift = 0;; shift += 7) {
+      std::uint8_t b = U8();
+      if (shift == 28 && (b & 0xF8) != 0) Fail(at, "string length prefix is out of range");
+      length |= static_cast<std::uint32_t>(b & 0x7F) << shift;
+      if (!(b & 0x80)) break;
+      if (shift == 28) Fail(at, "string length prefix is out of range");
+    }
+    if (length > Left()) Fail(at, fmt::format("string length {} exceeds the {} bytes left", length, Left()));
+    std::string s(reinterpret_cast<const char*>(_b.data() + _pos), length);
+    _pos += length;
+    return s;
+  }
+
+  PrimitiveType PrimitiveKind(const char* what) {
+    std::uint64_t at = _pos;
+    auto p = static_cast<PrimitiveType>(U8());
+    if (!IsValidPrimitive(p)) Fail(at, fmt::format("invalid primitive type {} in {}", static_cast<int>(p), what));
+    return p;
+  }
+
+  Primitive ReadPrimitive(PrimitiveType type) {
+    Primitive p;
+    p.type = type;
+    if (type == PrimitiveType::Decimal) {
+      p.text = String();
+    } else if (type == PrimitiveType::Char) {
+      std::uint64_t at = _pos;
+      std::uint8_t b0 = U8();
+      std::uint32_t cp;
+      if (b0 < 0x80) {
+        cp = b0;
+      } else {
+        int extra = (b0 & 0xE0) == 0xC0 ? 1 : (b0 & 0xF0) == 0xE0 ? 2 : -1;
+        if (extra < 0) Fail(at, "invalid UTF-8 in a Char value");
+        cp = b0 & (extra == 1 ? 0x1F : 0x0F);
+        for (int i = 0; i < extra; ++i) {
+          std::uint8_t b = U8();
+          if ((b & 0xC0) != 0x80) Fail(at, "invalid UTF-8 in a Char value");
+          cp = (cp << 6) | (b & 0x3F);
+        }
+      }
+      p.bits = cp;
+    } else {
+      int size = PrimitiveSize(type);
+      p.bits = Fixed(size);
+      // Signed kinds are kept sign-extended, so AsInt64 reads them directly.
+      if (type == PrimitiveType::SByte) p.bits = static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<std::int8_t>(p.bits)));
+      if (type == PrimitiveType::Int16) p.bits = static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<std::int16_t>(p.bits)));
+      if (type == PrimitiveType::Int32) p.bits = static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<std::int32_t>(p.bits)));
+      if (type == PrimitiveType::Boolean && p.bits > 1) Fail(_pos - 1, "a Boolean value is neither 0 nor 1");
+    }
+    return p;
+  }
+
+  void ReadLibrary(std::uint64_t start) {
+    _context = "BinaryLibrary";
+    Library lib;
+    lib.id = I32();
+    lib.name = String();
+    if (_s.FindLibrary(lib.id)) Fail(start, fmt::format("library id {} is defined twice", lib.id));
+    _pendingLibraries.push_back(static_cast<std::uint32_t>(_s.libraries.size()));
+    _s.libraries.push_back(std::move(lib));
+  }
+
+  void CheckLibrary(std::uint64_t at, std::int32_t id) const {
+    if (!_s.FindLibrary(id)) Fail(at, fmt::format("library id {} is not defined before its use", id));
+  }
+
+  MemberType ReadTypeInfo(BinaryType type) {
+    MemberType t;
+    t.binaryType = type;
+    switch (type) {
+      case BinaryType::Primitive:
+      case BinaryType::PrimitiveArray: t.primitive = PrimitiveKind("a member type"); break;
+      case BinaryType::SystemClass: t.className = String(); break;
+      case BinaryType::Class: {
+        t.className = String();
+        std::uint64_t at = _pos;
+        t.libraryId = I32();
+        CheckLibrary(at, t.libraryId);
+        break;
+      }
+      default: break;
+    }
+    return t;
+  }
+
+  BinaryType ReadBinaryType() {
+    std::uint64_t at = _pos;
+    std::uint8_t b = U8();
+    if (b > static_cast<std::uint8_t>(BinaryType::PrimitiveArray)) Fail(at, fmt::format("invalid member type {}", b));
+    return static_cast<BinaryType>(b);
+  }
+
+  void Register(std::uint64_t start, std::int32_t id, std::uint32_t index) {
+    if (id == 0) return;
+    if (!_s.byId.emplace(id, index).second) Fail(start, fmt::format("object id {} is used twice", id));
+  }
+
+  std::uint32_t NewObject(ObjectRecord::Kind kind, RecordType type, std::uint64_t start) {
+    ObjectRecord o;
+    o.kind = kind;
+    o.record = type;
+    o.offset = start;
+    o.libraries = std::move(_pendingLibraries);
+    _pendingLibraries.clear();
+    _s.objects.push_back(std::move(o));
+    return static_cast<std::uint32_t>(_s.objects.size() - 1);
+  }
+
+  std::uint32_t ReadObject(RecordType type, std::uint64_t start, int depth) {
+    if (depth > MAX_NESTING_DEPTH) Fail(start, fmt::format("objects are nested deeper than {} levels", MAX_NESTING_DEPTH));
+    _context = std::string(RecordTypeName(type));
+    switch (type) {
+      case RecordType::BinaryObjectString: {
+        std::uint32_t index = NewObject(ObjectRecord::Kind::String, type, start);
+        std::int32_t id = I32();
+        std::string text = String();
+        _s.objects[index].id = id;
+        _s.objects[index].text = std::move(text);
+        Register(start, id, index);
+        return index;
+      }
+      case RecordType::ClassWithId: {
+        std::uint32_t index = NewObject(ObjectRecord::Kind::Class, type, start);
+        std::int32_t id = I32();
+        std::uint64_t at = _pos;
+        std::int32_t metaId = I32();
+        auto it = _metaById.find(metaId);
+        if (it == _metaById.end()) Fail(at, fmt::format("class layout {} is not defined before its use", metaId));
+        _s.objects[index].id = id;
+        _s.objects[index].meta = it->second;
+        Register(start, id, index);
+        ReadMembers(index, depth);
+        return index;
+      }
+      case RecordType::SystemClassWithMembers:
+      case RecordType::ClassWithMembers:
+      case RecordType::SystemClassWithMembersAndTypes:
+      case RecordType::ClassWithMembersAndTypes: {
+        std::uint32_t index = NewObject(ObjectRecord::Kind::Class, type, start);
+        ClassMeta meta;
+        meta.record = type;
+        std::int32_t id = I32();
+        meta.objectId = id;
+        meta.name = String();
+        std::int32_t count = Count("member count", 1);
+        meta.memberNames.reserve(static_cast<std::size_t>(count));
+        for (std::int32_t i = 0; i < count; ++i) meta.memberNames.push_back(String());
+        if (meta.HasTypes()) {
+          std::vector<BinaryType> kinds;
+          kinds.reserve(static_cast<std::size_t>(count));
+          for (std::int32_t i = 0; i < count; ++i) kinds.push_back(ReadBinaryType());
+          meta.memberTypes.reserve(static_cast<std::size_t>(count));
+          for (auto k : kinds) meta.memberTypes.push_back(ReadTypeInfo(k));
+        }
+        if (!meta.IsSystem()) {
+          std::uint64_t at = _pos;
+          meta.libraryId = I32();
+          CheckLibrary(at, meta.libraryId);
+        }
+        auto metaIndex = static_cast<std::uint32_t>(_s.classes.size());
+        _s.classes.push_back(std::move(meta));
+        if (id != 0) _metaById[id] = metaIndex;
+        _s.objects[index].id = id;
+        _s.objects[index].meta = metaIndex;
+        Register(start, id, index);
+        ReadMembers(index, depth);
+        return index;
+      }
+      case RecordType::BinaryArray: {
+        std::uint32_t index = NewObject(ObjectRecord::Kind::Array, type, start);
+        ObjectRecord& o = _s.objects[index];
+        o.id = I32();
+        std::uint64_t at = _pos;
+        std::uint8_t shape = U8();
+        if (shape > static_cast<std::uint8_t>(BinaryArrayType::RectangularOffset)) Fail(at, fmt::format("invalid array shape {}", shape));
+        o.arrayType = static_cast<BinaryArrayType>(shape);
+        at = _pos;
+        std::int32_t rank = I32();
+        if (rank < 1 || rank > 32) Fail(at, fmt::format("invalid array rank {}", rank));
+        for (std::int32_t i = 0; i < rank; ++i) o.lengths.push_back(Count("array length", 0));
+        if (o.arrayType >= BinaryArrayType::SingleOffset)
+          for (std::int32_t i = 0; i < rank; ++i) o.lowerBounds.push_back(I32());
+        o.elementType = ReadTypeInfo(ReadBinaryType());
+        Register(start, o.id, index);
+        std::int64_t count = 1;
+        for (auto l : _s.objects[index].lengths) {
+          count *= l;
+          if (count > std::numeric_limits<std::int32_t>::max()) Fail(at, "array has more than 2^31 elements");
+        }
+        if (_s.objects[index].elementType.binaryType == BinaryType::Primitive)
+          ReadPrimitiveElements(index, _s.objects[index].elementType.primitive, count, at);
+        else
+          ReadElements(index, count, at, depth);
+        return index;
+      }
+      case RecordType::ArraySinglePrimitive:
+      case RecordType::ArraySingleObject:
+      case RecordType::ArraySingleString: {
+        std::uint32_t index = NewObject(ObjectRecord::Kind::Array, type, start);
+        _s.objects[index].id = I32();
+        std::uint64_t at = _pos;
+        std::int32_t length = Count("array length", 0);
+        _s.objects[index].lengths = {length};
+        Register(start, _s.objects[index].id, index);
+        if (type == RecordType::ArraySinglePrimitive) {
+          PrimitiveType p = PrimitiveKind("ArraySinglePrimitive");
+          _s.objects[index].elementType = MemberType{BinaryType::Primitive, p, {}, 0};
+          ReadPrimitiveElements(index, p, length, at);
+        } else {
+          _s.objects[index].elementType.binaryType =
+              type == RecordType::ArraySingleObject ? BinaryType::Object : BinaryType::String;
+          ReadElements(index, length, at, depth);
+        }
+        return index;
+      }
+      default: break;
+    }
+    Fail(start, RecordLabel(static_cast<std::uint8_t>(type)) + " is not an object record");
+  }
+
+  void ReadMembers(std::uint32_t index, int depth) {
+    const ClassMeta& meta = _s.classes[_s.objects[index].meta];
+    std::size_t count = meta.memberNames.size();
+    std::vector<Slot> slots;
+    slots.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      const ClassMeta& m = _s.classes[_s.objects[index].meta];  // the list may grow while reading
+      _context = "member \"" + m.memberNames[i] + "\" of " + m.name;
+      if (m.HasTypes() && m.memberTypes[i].binaryType == BinaryType::Primitive)
+        slots.push_back(Slot::Raw(ReadPrimitive(m.memberTypes[i].primitive)));
+      else
+        slots.push_back(ReadSlot(depth + 1, false));
+    }
+    _s.objects[index].slots = std::move(slots);
+  }
+
+  void ReadPrimitiveElements(std::uint32_t index, PrimitiveType p, std::int64_t count, std::uint64_t at) {
+    int size = PrimitiveSize(p);
+    std::uint64_t minBytes = static_cast<std::uint64_t>(count) * static_cast<std::uint64_t>(size > 0 ? size : 1);
+    if (minBytes > Left()) Fail(at, fmt::format("array of {} {} values exceeds the {} bytes left", count, PrimitiveTypeName(p), Left()));
+    _context = "an array of " + std::string(PrimitiveTypeName(p));
+    std::vector<Slot> slots;
+    slots.reserve(static_cast<std::size_t>(count));
+    for (std::int64_t i = 0; i < count; ++i) slots.push_back(Slot::Raw(ReadPrimitive(p)));
+    _s.objects[index].slots = std::move(slots);
+  }
+
+  void ReadElements(std::uint32_t index, std::int64_t count, std::uint64_t at, int depth) {
+    if (count > static_cast<std::int64_t>(Left()) + MAX_NULL_SLACK)
+      Fail(at, fmt::format("array of {} elements exceeds the {} bytes left", count, Left()));
+    std::vector<Slot> slots;
+    std::int64_t filled = 0;
+    while (filled < count) {
+      _context = fmt::format("element {} of an array", filled);
+      std::uint64_t start = _pos;
+      Slot s = ReadSlot(depth + 1, true);
+      if (s.Width() > count - filled)
+        Fail(start, fmt::format("a run of {} nulls overruns the array ({} elements left)", s.Width(), count - filled));
+      filled += s.Width();
+      slots.push_back(std::move(s));
+    }
+    _s.objects[index].slots = std::move(slots);
+  }
+
+  Slot ReadSlot(int depth, bool inArray) {
+    for (;;) {
+      std::uint64_t start = _pos;
+      std::uint8_t byte = U8();
+      auto type = static_cast<RecordType>(byte);
+      switch (type) {
+        case RecordType::BinaryLibrary: ReadLibrary(start); continue;
+        case RecordType::ObjectNull: return Slot::Null();
+        case RecordType::ObjectNullMultiple256:
+        case RecordType::ObjectNullMultiple: {
+          if (!inArray) Fail(start, RecordLabel(byte) + " outside an array");
+          std::int32_t n = type == RecordType::ObjectNullMultiple256 ? U8() : I32();
+          if (n <= 0) Fail(start, fmt::format("a run of {} nulls", n));
+          Slot s = Slot::Nulls(n);
+          s.shortRun = type == RecordType::ObjectNullMultiple256;
+          return s;
+        }
+        case RecordType::MemberReference: return Slot::Ref(I32());
+        case RecordType::MemberPrimitiveTyped: return Slot::Typed(ReadPrimitive(PrimitiveKind("MemberPrimitiveTyped")));
+        default: break;
+      }
+      if (!IsObjectRecord(type)) Fail(start, RecordLabel(byte) + " is not allowed inside " + _context);
+      std::string context = _context;
+      Slot s = Slot::Inline(ReadObject(type, start, depth));
+      _context = std::move(context);
+      return s;
+    }
+  }
+
+  void CheckReferences() const {
+    for (auto& o : _s.objects)
+      for (auto& s : o.slots)
+        if (s.kind == Slot::Kind::Reference && !_s.Find(s.id))
+          Fail(o.offset, fmt::format("a member of the record at this offset refers to object {}, which is not in the stream", s.id));
+  }
+
+  std::span<const std::uint8_t> _b;
+  std::size_t _pos = 0;
+  std::string_view _source;
+  std::string _context;
+  Stream _s;
+  std::unordered_map<std::int32_t, std::uint32_t> _metaById;
+  std::vector<std::uint32_t> _pendingLibraries;
+};
+
+}  // namespace
+
+Stream ReadStream(std::span<const std::uint8_t> bytes, std::string_view source) { return Reader(bytes, source).Run(); }
+
+}  // namespace corvane::Saving::Runtime::Nrbf
