@@ -26,15 +26,7 @@ struct State {
   int targetFrameRate = -1;
 };
 
-State& S() {
-  static State state;
-  return state;
-}
-
-const bool g_reset = [] {
-  Statics::OnReset([] { S() = State{}; });
-  return true;
-}();
+State& S() { return StaticState<State>(); }
 
 int CurrentFrame() {
   World* w = World::TryCurrent();

@@ -14,4 +14,14 @@ class Statics {
   static void ResetAll();
 };
 
+// One process-wide value of T, put back to T{} by every reset. T is usually a struct local to
+// the file that owns the state, so each file gets its own.
+template <class T>
+T& StaticState() {
+  static T state;
+  static const bool registered = (Statics::OnReset([] { state = T{}; }), true);
+  (void)registered;
+  return state;
+}
+
 }  // namespace engine

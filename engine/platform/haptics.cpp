@@ -8,19 +8,15 @@ struct State {
   bool enabled = true;
   std::vector<HapticPreset> played;
 };
-State g_state;
-const bool g_reset = [] {
-  Statics::OnReset([] { g_state = State{}; });
-  return true;
-}();
+State& S() { return StaticState<State>(); }
 }  // namespace
 
 void Haptics::Play(HapticPreset preset) {
-  if (g_state.enabled) g_state.played.push_back(preset);
+  if (S().enabled) S().played.push_back(preset);
 }
-bool Haptics::Enabled() { return g_state.enabled; }
-void Haptics::SetEnabled(bool enabled) { g_state.enabled = enabled; }
-const std::vector<HapticPreset>& Haptics::Played() { return g_state.played; }
+bool Haptics::Enabled() { return S().enabled; }
+void Haptics::SetEnabled(bool enabled) { S().enabled = enabled; }
+const std::vector<HapticPreset>& Haptics::Played() { return S().played; }
 
 const char* Haptics::Name(HapticPreset preset) {
   switch (preset) {

@@ -11,14 +11,7 @@ struct State {
   std::size_t previousCount = 0;
   int frame = -1;
 };
-State& S() {
-  static State state;
-  return state;
-}
-const bool g_reset = [] {
-  Statics::OnReset([] { S() = State{}; });
-  return true;
-}();
+State& S() { return StaticState<State>(); }
 
 int CurrentFrame() {
   World* w = World::TryCurrent();
