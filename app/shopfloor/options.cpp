@@ -28,6 +28,7 @@ const char* UsageText() {
   return "usage: shopfloor [options]\n"
          "  --headless         run without a window\n"
          "  --bot              let the autopilot play\n"
+         "  --debug-panel      start with the debug panel shown (F1 toggles it)\n"
          "  --seconds N        stop after N seconds of game time\n"
          "  --frames N         stop after N frames\n"
          "  --data-dir DIR     persistent data folder\n"
@@ -57,6 +58,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (a == "--bot") {
       o.bot = true;
+    } else if (a == "--debug-panel") {
+      o.debugPanel = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--seconds") {

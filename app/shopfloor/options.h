@@ -11,6 +11,7 @@ namespace shopfloor {
 struct Options {
   bool headless = false;
   bool bot = false;
+  bool debugPanel = false;  // start with the debug panel shown
   std::optional<double> seconds;  // stop after this much game time (unscaled)
   std::optional<int> frames;      // stop after this many frames
   std::filesystem::path dataDir;  // empty: the default persistent data folder

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "app/shopfloor/autopilot.h"
+#include "app/shopfloor/debug_panel.h"
 #include "app/shopfloor/first_scene.h"
 #include "app/shopfloor/frame_clock.h"
 #include "app/shopfloor/front_end.h"
@@ -64,7 +65,9 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
   try {
     engine::Driver driver(driverOptions);
     std::unique_ptr<FrontEnd> frontEnd;
+    std::unique_ptr<DebugPanel> debugPanel;
     if (!o.headless) {
+      debugPanel = std::make_unique<DebugPanel>(driver.GetWorld(), o.debugPanel);
       try {
         frontEnd = std::make_unique<FrontEnd>(o.width, o.height);
       } catch (const std::exception& e) {
