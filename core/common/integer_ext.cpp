@@ -4,6 +4,10 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+
+#include "engine/exceptions.h"
+
 namespace corvane::Common::Runtime {
 namespace {
 constexpr const char* UNITS[] = {"Bytes", "KB", "MB", "GB", "TB", "PB"};
@@ -26,6 +30,10 @@ std::string Grouped(unsigned __int128 whole) {
 }  // namespace
 
 int IntegerExt::MapAsIndex(int i, int step, int length) {
+  // A zero step or length has no index (the float remainder would be NaN).
+  if (step == 0 || length == 0)
+    throw engine::ArgumentOutOfRangeException(
+        fmt::format("MapAsIndex needs a non-zero step and length (step {0}, length {1})", step, length));
   float q = static_cast<float>(i) / static_cast<float>(step);
   return static_cast<int>(std::floor(std::fmod(q, static_cast<float>(length))));
 }

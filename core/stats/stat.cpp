@@ -27,7 +27,7 @@ void Stat::Changed() {
   if (onValueChanged.HasSubscribers()) onValueChanged.Invoke(Value());
 }
 
-const Stat::ModifierPtr& Stat::AddModifier(const ModifierPtr& mod) {
+Stat::ModifierPtr Stat::AddModifier(const ModifierPtr& mod) {
   if (!mod) return mod;
   _statModifiers.push_back(mod);
   Changed();

@@ -29,8 +29,8 @@ class Stat {
   virtual ~Stat() = default;
 
   virtual float Value();
-  // Appends mod; returns it.
-  virtual const ModifierPtr& AddModifier(const ModifierPtr& mod);
+  // Appends mod; returns it (a copy of the pointer, so a temporary argument cannot dangle).
+  virtual ModifierPtr AddModifier(const ModifierPtr& mod);
   // Removes the first occurrence of this very modifier.
   virtual bool RemoveModifier(const ModifierPtr& mod);
   virtual bool RemoveAllModifiers();

@@ -7,6 +7,7 @@
 #include "core/common/integer_ext.h"
 #include "core/common/single_ext.h"
 #include "core/common/string_ext.h"
+#include "engine/exceptions.h"
 
 namespace {
 using corvane::Common::Runtime::IntegerExt;
@@ -89,6 +90,19 @@ TEST(IntegerExt, MapAsIndexKeepsTheSignOfTheRemainder) {
       {-7, 1, 3, -1},
   };
   for (const Case& c : cases) EXPECT_EQ(IntegerExt::MapAsIndex(c.i, c.step, c.length), c.index) << c.i;
+}
+
+TEST(IntegerExt, MapAsIndexRefusesAZeroStepOrLength) {
+  const int bad[][2] = {{0, 3}, {2, 0}, {0, 0}};
+  for (const auto& b : bad) {
+    try {
+      IntegerExt::MapAsIndex(5, b[0], b[1]);
+      ADD_FAILURE() << "no error for step " << b[0] << ", length " << b[1];
+    } catch (const engine::ArgumentOutOfRangeException& e) {
+      EXPECT_EQ(std::string(e.what()), "MapAsIndex needs a non-zero step and length (step " + std::to_string(b[0]) +
+                                           ", length " + std::to_string(b[1]) + ")");
+    }
+  }
 }
 
 TEST(SingleExt, RootTreatsDegreesBelowTwoAsOne) {

@@ -65,8 +65,10 @@ class StatNotifications : public ::testing::Test {
 };
 
 TEST_F(StatNotifications, ModifierChangesNotifyWithTheNewValue) {
-  auto flat = stat.AddModifier(Mod(5, Type::Flat));
+  // Held by reference: the result must outlive the temporary argument.
+  const auto& flat = stat.AddModifier(Mod(5, Type::Flat));
   stat.AddModifier(Mod(1, Type::PercentMult));
+  EXPECT_EQ(flat->value, 5);
   EXPECT_TRUE(stat.RemoveModifier(flat));
   EXPECT_TRUE(stat.RemoveAllModifiers());
   EXPECT_EQ(heard, (std::vector<float>{15, 30, 20, 10}));
