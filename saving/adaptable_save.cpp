@@ -1,5 +1,7 @@
 #include "saving/adaptable_save.h"
 
+#include <utility>
+
 #include "saving/saving_library.h"
 
 namespace corvane::Saving::Runtime {
@@ -7,8 +9,10 @@ namespace corvane::Saving::Runtime {
 SAVING_REGISTER_STRUCT(AdaptableSaveEntry, "corvane.Saving.Runtime.AdaptableSave+Entry", SAVING_LIBRARY);
 
 void AdaptableSave::RuntimeData::FromSave(const Array<Entry>& saveData) {
-  _map.Clear();
-  for (const Entry& e : saveData) _map.Add(e.key, e.value);
+  // Built aside, so a repeated key (a damaged file) leaves the current map as it was.
+  engine::OrderedMap<std::string, Value> map;
+  for (const Entry& e : saveData) map.Add(e.key, e.value);
+  _map = std::move(map);
 }
 
 Array<AdaptableSave::Entry> AdaptableSave::RuntimeData::ToSave() const {

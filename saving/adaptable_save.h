@@ -35,7 +35,7 @@ class AdaptableSave : public Saveable<Array<AdaptableSaveEntry>> {
 
   class RuntimeData {
    public:
-    // Replaces the map with the entries, in order; a repeated key fails.
+    // Replaces the map with the entries, in order; a repeated key fails and changes nothing.
     void FromSave(const Array<Entry>& saveData);
     Array<Entry> ToSave() const;
 

@@ -102,6 +102,18 @@ TEST_F(SaveSystemTest, StaticContainerValuesSurviveASaveAndLoad) {
   EXPECT_FALSE(c.HasValue("missing"));
 }
 
+TEST_F(SaveSystemTest, StaticContainerKeepsItsValuesWhenTheFileRepeatsAKey) {
+  system->Init();
+  StaticContainer& c = *SaveSystem::Container();
+  c.SetInt("coins", 5);
+  Array<AdaptableSave::Entry> damaged{
+      {"coins", Value::Of(std::int32_t{1})}, {"gems", Value::Of(std::int32_t{2})}, {"coins", Value::Of(std::int32_t{3})}};
+  system->SaveFile(Value::Of(damaged), "STATIC_CONTAINER");
+  EXPECT_THROW(system->Load(c), engine::ArgumentException);
+  EXPECT_EQ(c.GetInt("coins", 0), 5);
+  EXPECT_FALSE(c.HasValue("gems"));
+}
+
 TEST_F(SaveSystemTest, StaticContainerKeepsValuesSetBeforeAFirstLoad) {
   system->Init();
   SaveSystem::Container()->SetInt("early", 1);

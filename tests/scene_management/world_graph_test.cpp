@@ -60,8 +60,8 @@ TEST_F(WorldGraphTest, LinearWalksFollowFirstConnectionsAndAlwaysEnd) {
   const std::vector<ChainCase> cases = {
       {"chain that ends", "A", {{"A", {"B"}}, {"B", {"C"}}, {"C", {}}}, {"A", "B", "C"},
        {{"A", "B"}, {"B", "C"}, {"C", ""}}, {{"A", ""}, {"B", "A"}, {"C", "B"}}},
-      {"chain that loops to the entry", "A", {{"A", {"B"}}, {"B", {"C"}}, {"C", {"A"}}}, {"A", "B", "C"},
-       {{"A", "B"}, {"C", "A"}}, {{"A", "C"}, {"B", "A"}, {"C", "B"}}},
+      {"chain that loops to the entry", "A", {{"A", {"B"}}, {"B", {"C"}}, {"C", {"A"}}, {"D", {"A"}}}, {"A", "B", "C"},
+       {{"A", "B"}, {"C", "A"}, {"D", "A"}}, {{"A", "C"}, {"B", "A"}, {"C", "B"}, {"D", ""}}},
       {"loop that misses the entry", "A", {{"A", {"B"}}, {"B", {"C"}}, {"C", {"B"}}, {"D", {"A"}}}, {"A", "B", "C"},
        {{"C", "B"}, {"D", "A"}}, {{"A", ""}, {"B", "A"}, {"C", "B"}, {"D", ""}}},
       {"several connections", "A", {{"A", {"C", "B"}}, {"B", {"A"}}, {"C", {}}}, {"A", "C"},
