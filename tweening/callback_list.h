@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace corvane::Tweening::Runtime {
@@ -41,41 +42,43 @@ class CallbackList {
 
   // Calls call(handler) for every entry present when the raise starts.
   template <class F>
-  void Invoke(F&& call) {
-    const std::size_t n = _handlers.size();
-    if (n == 0) return;
+  [[gnu::always_inline]] inline void Invoke(F&& call) {
+    if (_handlers.empty()) return;
     Walk walk(*this);
-    const Handler* entries = _handlers.data();
-    for (std::size_t i = 0; i < n; ++i) call(entries[i]);
+    // The walked storage stays where it is until the outermost raise ends, even if the list
+    // changes meanwhile (DetachIfWalked).
+    for (const Handler *it = _handlers.data(), *end = std::to_address(_handlers.cend()); it != end; ++it) call(*it);
   }
 
  private:
   struct Walk {
-    explicit Walk(CallbackList& list) : list(list), epoch(list._epoch) {
-      ++list._walkers;
+    [[gnu::always_inline]] explicit Walk(CallbackList& list) : list(list) {
       ++list._depth;
+      list._fresh = false;
     }
-    ~Walk() {
-      if (epoch == list._epoch) --list._walkers;
-      if (--list._depth == 0) list._retired.clear();
+    [[gnu::always_inline]] ~Walk() {
+      if (--list._depth == 0) {
+        list._fresh = false;
+        if (!list._retired.empty()) list._retired.clear();
+      }
     }
     CallbackList& list;
-    std::uint32_t epoch;
   };
 
+  // Before a change during a raise: the storage a raise may be walking is kept aside and
+  // the list continues on a copy. A copy made during the raises in progress is walked by none
+  // of them, so later changes modify it in place until another raise starts.
   void DetachIfWalked() {
-    if (_walkers == 0) return;
+    if (_depth == 0 || _fresh) return;
     _retired.push_back(std::move(_handlers));
     _handlers = _retired.back();
-    _walkers = 0;
-    ++_epoch;
+    _fresh = true;
   }
 
   std::vector<Handler> _handlers;
   std::vector<std::vector<Handler>> _retired;  // storage still walked by a raise
-  std::uint32_t _epoch = 0;                    // changes whenever the storage is replaced
-  int _walkers = 0;                            // raises walking the current storage
   int _depth = 0;                              // raises in progress
+  bool _fresh = false;                         // _handlers was copied after the latest raise started
 };
 
 }  // namespace corvane::Tweening::Runtime

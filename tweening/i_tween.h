@@ -1,7 +1,8 @@
-// The contract of everything an engine advances (tweens, and later sequences). The four
-// flags are plain fields read without a virtual call, since engines read them for every tween
-// of every step: an implementation keeps _isCompleted up to date whenever its condition
-// changes.
+// The contract of everything an engine advances (tweens and tween sequences). The flags are
+// plain fields read without a virtual call, since engines read them for every tween of every
+// step: an implementation keeps _isCompleted up to date whenever its condition changes (a
+// sequence at the end of each of its steps). IsTween lets the engines step plain tweens
+// through Tween::Step, inlined, instead of the virtual Update.
 #pragma once
 
 #include "tweening/handle_target.h"
@@ -23,6 +24,8 @@ class ITween : public HandleTarget {
   bool Stopped() const { return _stopped; }
   bool Paused() const { return _paused; }
   bool IsCompleted() const { return _isCompleted; }
+  // A plain Tween (engines call it directly, without a virtual call).
+  bool IsTween() const { return _isTween; }
 
   // Advances by the elapsed time of this step, in seconds.
   virtual void Update(float scaledDelta, float unscaledDelta) = 0;
@@ -44,6 +47,7 @@ class ITween : public HandleTarget {
   bool _stopped = false;
   bool _paused = false;
   bool _isCompleted = false;
+  bool _isTween = false;
 };
 
 }  // namespace corvane::Tweening::Runtime

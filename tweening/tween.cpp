@@ -11,6 +11,9 @@
 #include "tweening/tweening_util.h"
 
 namespace corvane::Tweening::Runtime {
+namespace {
+bool IsLinear(const TweenDelegates::Ease& ease) { return ease == TweenDelegates::Ease(&Easing::Linear); }
+}  // namespace
 
 TweenHandle Tween::Create(const BaseTweenData& data) {
   return Create(data.duration, data.delay, data.maxLoopsCount, data.loopType, data.ease.func(), data.ignoreTimescale);
@@ -49,6 +52,7 @@ void Tween::Setup(float duration, float delay, std::int32_t maxLoopsCount, LoopT
   _duration = duration;
   SetTime(0.0f);
   _ease = ease ? std::move(ease) : TweenDelegates::Ease(&Easing::Linear);
+  _linearEase = IsLinear(_ease);
 }
 
 void Tween::AddStarted(TweenDelegates::StartCallback callback) {
@@ -77,7 +81,12 @@ void Tween::AddModule(ITweenModule* module) {
     module->Dispose();
     return;
   }
-  module->Activate(*this);
+  try {
+    module->Activate(*this);
+  } catch (...) {
+    module->Dispose();  // handed over either way: a module that fails to start is released
+    throw;
+  }
   _modules.push_back(module);
 }
 
@@ -89,6 +98,7 @@ float Tween::MaxDuration() const {
 void Tween::SetEase(TweenDelegates::Ease ease) {
   if (!ease) throw engine::ArgumentException("A tween's ease can't be empty.");
   _ease = std::move(ease);
+  _linearEase = IsLinear(_ease);
 }
 
 void Tween::RaiseStarted() {
@@ -97,18 +107,6 @@ void Tween::RaiseStarted() {
       std::get<0>(e)(*this);
     else
       std::get<1>(e)();
-  });
-}
-
-void Tween::RaiseUpdated() {
-  _updated.Invoke([this](const UpdateEntry& e) {
-    switch (e.index()) {
-      case 0: (*std::get_if<0>(&e))(*this); break;
-      case 1: (*std::get_if<1>(&e))(); break;
-      case 2: (*std::get_if<2>(&e))(Progress()); break;
-      case 3: (*std::get_if<3>(&e))(Progress(), RawProgress()); break;
-      default: (*std::get_if<4>(&e))(*this); break;
-    }
   });
 }
 
@@ -122,24 +120,18 @@ void Tween::RaiseCompleted() {
   });
 }
 
-void Tween::Update(float scaledDelta, float unscaledDelta) {
-  if (_stopped) return;
-  const float delta = _ignoreTimescale ? unscaledDelta : scaledDelta;
-
+bool Tween::StepStart(float delta) {
   if (!_delayEnded) {
     _currentDelay += delta;
-    if (_currentDelay < _delay) return;
+    if (_currentDelay < _delay) return false;
     _delayEnded = true;
-    _tweenStartTriggered = false;
-    RaiseStarted();
-  } else if (_tweenStartTriggered) {
-    _tweenStartTriggered = false;
-    RaiseStarted();
   }
+  _tweenStartTriggered = false;
+  RaiseStarted();
+  return true;
+}
 
-  // The whole delta counts, also in the call that ends the delay.
-  SetTime(_time + delta);
-
+void Tween::StepModulesAndCycleEnd() {
   bool lastCycleEnded = false;
   if (_isCompleted) {
     const bool last = _loopType == LoopType::None || _currentLoopCount >= _maxLoopCount;
@@ -204,6 +196,8 @@ void Tween::Push(UpdateType updateType) {
     TweeningUtil::Log("Tween already pushed.", engine::LogType::Error);
     return;
   }
+  if (Adopted())
+    throw engine::InvalidOperationException("A Tween in a TweenSequence is pushed with its sequence.");
   const bool taken = TweenEngines::GetEngine(updateType).Push(*this);
   _pushed = true;
   if (taken) Adopt();
@@ -223,6 +217,7 @@ void Tween::Dispose() {
   _newLoopStarted.Clear();
   _completed.Clear();
   _ease = TweenDelegates::Ease(&Easing::Linear);
+  _linearEase = true;
   EndUse();
   TweenPool::Return(this);
 }

@@ -13,6 +13,10 @@
 //   when raised, so no wrapper is allocated.
 // - A module refused by AddModule (the tween is already pushed) is disposed: the call hands
 //   it over either way.
+// - The engines' hot path: Step is inlined into their loops and keeps the common case (running,
+//   no cycle end, no modules) short, with the delay, cycle ends and modules out of line; the
+//   fields an update reads sit together, and a linear ease (the default) is not called.
+// - A tween that joined a sequence is pushed with it: its own Push is refused with an error.
 #pragma once
 
 #include <cstdint>
@@ -76,7 +80,8 @@ class Tween final : public ITween {
   bool RemoveNewLoopStarted(const TweenDelegates::NewLoopCallback& callback) { return _newLoopStarted.Remove(callback); }
 
   // Only before the push: activates the module on this tween (it captures its start values
-  // now) and appends it. The tween owns it from then on.
+  // now) and appends it. The tween owns it from then on; a module whose activation throws is
+  // disposed before the exception goes on.
   void AddModule(ITweenModule* module);
   const std::vector<ITweenModule*>& Modules() const { return _modules; }
 
@@ -92,7 +97,10 @@ class Tween final : public ITween {
   // Time / Duration within 0..1 (0 when Duration is 0).
   float RawProgress() const { return _rawProgress; }
   // The eased progress of the running direction; not clamped.
-  float Progress() const { return _ease(_direction < 0 ? 1.0f - _rawProgress : _rawProgress); }
+  float Progress() const {
+    const float k = _direction < 0 ? 1.0f - _rawProgress : _rawProgress;
+    return _linearEase ? k : _ease(k);
+  }
   // IsCompleted(): RawProgress has reached 1 (never when Duration is 0).
   // The delay plus one cycle, or every cycle when the loop rule is not None.
   float MaxDuration() const;
@@ -105,7 +113,7 @@ class Tween final : public ITween {
   void SetMaxLoopCount(std::int32_t count) { _maxLoopCount = count; }
 
   // ITween.
-  void Update(float scaledDelta, float unscaledDelta) override;
+  void Update(float scaledDelta, float unscaledDelta) override { Step(scaledDelta, unscaledDelta); }
   void SetPause(bool isPaused) override;
   void Stop(bool invokeCallbacks) override;
   void ResetValues() override;
@@ -115,7 +123,8 @@ class Tween final : public ITween {
 
  private:
   friend class TweenPool;
-  Tween() = default;
+  friend class TweenSequence;
+  Tween() { _isTween = true; }
   ~Tween() = default;
   void Setup(float duration, float delay, std::int32_t maxLoopsCount, LoopType loopType, TweenDelegates::Ease ease,
              bool ignoreTimescale);
@@ -173,10 +182,46 @@ class Tween final : public ITween {
     _isCompleted = _rawProgress >= 1.0f;
   }
   void RaiseStarted();
-  void RaiseUpdated();
   void RaiseCompleted();
 
-  // Fields read by every update come first, so an engine step touches few cache lines.
+ public:
+  // The update of one engine step, inlined into the engines' loops: the common case (running,
+  // no cycle end, no modules) stays on this short path; the rest is out of line.
+  [[gnu::always_inline]] inline void Step(float scaledDelta, float unscaledDelta) {
+    if (_stopped) return;
+    const float delta = _ignoreTimescale ? unscaledDelta : scaledDelta;
+    if (!_delayEnded || _tweenStartTriggered) [[unlikely]] {
+      if (!StepStart(delta)) return;
+    }
+    // The whole delta counts, also in the call that ends the delay.
+    SetTime(_time + delta);
+    if (_isCompleted || !_modules.empty()) [[unlikely]] {
+      StepModulesAndCycleEnd();
+      return;
+    }
+    RaiseUpdated();
+  }
+
+ private:
+  // The delay and the pending start; false while the delay runs.
+  bool StepStart(float delta);
+  // Everything after the time has advanced, when a cycle ends or modules are present.
+  void StepModulesAndCycleEnd();
+  [[gnu::always_inline]] inline void RaiseUpdated() {
+    _updated.Invoke([this](const UpdateEntry& e) __attribute__((always_inline)) {
+      switch (e.index()) {
+        case 2: (*std::get_if<2>(&e))(Progress()); break;
+        case 0: (*std::get_if<0>(&e))(*this); break;
+        case 1: (*std::get_if<1>(&e))(); break;
+        case 3: (*std::get_if<3>(&e))(Progress(), RawProgress()); break;
+        default: (*std::get_if<4>(&e))(*this); break;
+      }
+    });
+  }
+
+  // Fields read by every update come first (after the flags of ITween), then the update
+  // callbacks, so an engine step touches few cache lines; the ease is read only when it is not
+  // the linear one.
   float _duration = 0;
   float _time = 0;
   float _rawProgress = 0;
@@ -189,10 +234,11 @@ class Tween final : public ITween {
   bool _ignoreTimescale = false;
   bool _delayEnded = true;
   bool _tweenStartTriggered = true;
+  bool _linearEase = true;  // _ease is Easing::Linear: Progress needs no call
   bool _disposed = true;
   std::vector<ITweenModule*> _modules;  // kept with the pooled tween, so the list is reused
-  TweenDelegates::Ease _ease;
   CallbackList<UpdateEntry> _updated;
+  TweenDelegates::Ease _ease;
   CallbackList<StartEntry> _started;
   CallbackList<TweenDelegates::PauseStateChangedCallback> _pauseChanged;
   CallbackList<TweenDelegates::NewLoopCallback> _newLoopStarted;

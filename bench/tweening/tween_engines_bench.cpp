@@ -8,9 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/asset_store.h"
-#include "engine/driver.h"
-#include "engine/log.h"
+#include "bench/tweening/bench_support.h"
 #include "tests/testing/alloc_counter.h"
 #include "tweening/easing/easing.h"
 #include "tweening/engines/regular_engines.h"
@@ -21,19 +19,9 @@
 namespace {
 
 using namespace corvane::Tweening::Runtime;
-
-constexpr int TWEENS = 10000;
-constexpr float DT = 1.0f / 60.0f;
-
-std::unique_ptr<engine::Driver> StartDriver() {
-  engine::Log::SetQuiet(true);
-  auto driver = std::make_unique<engine::Driver>();
-  engine::AssetStore::LoadTexts({{"bench.json", R"({"assets": [{"id": "tweening", "type": "TweeningProjectSettings",
-      "fields": {"_updateCapacity": 10000, "_segmentedCapacity": 200, "_segmentSize": 50}}]})"}});
-  driver->Start();
-  driver->Step(DT);
-  return driver;
-}
+using tweening_bench::DT;
+using tweening_bench::StartDriver;
+using tweening_bench::TWEENS;
 
 // Tweens that never end, each writing its eased progress to its own float; ease is a preset
 // number (the benchmark's argument).

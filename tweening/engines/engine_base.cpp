@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "tweening/engines/tween_engines.h"
+#include "tweening/tween.h"
 #include "tweening/tweening_util.h"
 
 namespace corvane::Tweening::Runtime {
@@ -57,7 +58,11 @@ void EngineBase::UpdateTweens(float scaledDelta, float unscaledDelta) {
       continue;
     }
     if (tween->Paused()) continue;
-    tween->Update(scaledDelta, unscaledDelta);
+    // Plain tweens (nearly all) without a virtual call.
+    if (tween->IsTween())
+      static_cast<Tween*>(tween)->Step(scaledDelta, unscaledDelta);
+    else
+      tween->Update(scaledDelta, unscaledDelta);
     if (tween->IsCompleted()) RemoveAt(p);
   }
 }

@@ -4,6 +4,7 @@
 #include "engine/type_registry.h"
 #include "tweening/engines/tween_engines.h"
 #include "tweening/engines/tweening_project_settings.h"
+#include "tweening/tween.h"
 #include "tweening/tweening_util.h"
 
 namespace corvane::Tweening::Runtime {
@@ -27,7 +28,10 @@ void SegmentedEngine::Segment::Update() {
       continue;
     }
     if (tween->Paused()) continue;
-    tween->Update(delta, delta);
+    if (tween->IsTween())
+      static_cast<Tween*>(tween)->Step(delta, delta);
+    else
+      tween->Update(delta, delta);
     if (tween->IsCompleted()) {
       _tweens.erase(_tweens.begin() + static_cast<std::ptrdiff_t>(i));
       tween->Dispose();
