@@ -388,6 +388,27 @@ struct RecordOps {
   }
 };
 
+// Adds class T, written and read by Ops, to the allow-list, with its list and array types.
+template <class T, class Ops>
+const ClassInfo& AddClass(std::string name, std::string library, ClassKind kind, bool valueType,
+                          std::function<void(void*)> applyDefaults = {}) {
+  auto info = std::make_unique<ClassInfo>();
+  info->name = std::move(name);
+  info->library = std::move(library);
+  info->type = typeid(T);
+  info->kind = kind;
+  info->valueType = valueType;
+  info->writeRecord = &Ops::Write;
+  info->readRecord = &Ops::Read;
+  info->create = &CreateBoxed<T>;
+  info->applyDefaults = std::move(applyDefaults);
+  const ClassInfo& out = SaveTypes::Add(std::move(info));
+  ClassSlot<T>::info = &out;
+  ClassOf<std::vector<T>>();
+  ClassOf<Array<T>>();
+  return out;
+}
+
 template <class T>
 const ClassInfo& RegisterRecord(std::string name, std::string library, bool valueType) {
   SaveFieldList<T> list;
@@ -398,21 +419,8 @@ const ClassInfo& RegisterRecord(std::string name, std::string library, bool valu
   layout.className = name;
   for (auto& f : layout.fields) layout.names.push_back(f.name);
   RecordOps<T>::layout = &layout;
-  auto info = std::make_unique<ClassInfo>();
-  info->name = std::move(name);
-  info->library = std::move(library);
-  info->type = typeid(T);
-  info->kind = ClassKind::Record;
-  info->valueType = valueType;
-  info->writeRecord = &RecordOps<T>::Write;
-  info->readRecord = &RecordOps<T>::Read;
-  info->create = &CreateBoxed<T>;
-  info->applyDefaults = [](void* self) { layout.ApplyDefaults(self); };
-  const ClassInfo& out = SaveTypes::Add(std::move(info));
-  ClassSlot<T>::info = &out;
-  ClassOf<std::vector<T>>();
-  ClassOf<Array<T>>();
-  return out;
+  return AddClass<T, RecordOps<T>>(std::move(name), std::move(library), ClassKind::Record, valueType,
+                                   [](void* self) { layout.ApplyDefaults(self); });
 }
 
 }  // namespace corvane::Saving::Runtime

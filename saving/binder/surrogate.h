@@ -89,20 +89,7 @@ struct SurrogateOps {
 template <class T>
 const ClassInfo& RegisterSurrogate(std::string name, std::string library, const SurrogateBase& surrogate) {
   SurrogateOps<T>::surrogate = &surrogate;
-  auto info = std::make_unique<ClassInfo>();
-  info->name = std::move(name);
-  info->library = std::move(library);
-  info->type = typeid(T);
-  info->kind = ClassKind::Surrogate;
-  info->valueType = true;
-  info->writeRecord = &SurrogateOps<T>::Write;
-  info->readRecord = &SurrogateOps<T>::Read;
-  info->create = &CreateBoxed<T>;
-  const ClassInfo& out = SaveTypes::Add(std::move(info));
-  ClassSlot<T>::info = &out;
-  ClassOf<std::vector<T>>();
-  ClassOf<Array<T>>();
-  return out;
+  return AddClass<T, SurrogateOps<T>>(std::move(name), std::move(library), ClassKind::Surrogate, true);
 }
 
 }  // namespace corvane::Saving::Runtime
