@@ -1,5 +1,5 @@
 // Registered component and asset types: a name, a factory and the field declaration. Types
-// register once at static initialisation:
+// register once at static initialisation (see engine/type_registration.h):
 //
 //   ENGINE_REGISTER_TYPE(Mover, "Mover");    // in the type's .cpp
 #pragma once
@@ -33,6 +33,7 @@ struct TypeInfo {
 
 class TypeRegistry {
  public:
+  // Defined in engine/type_registration.h.
   template <class T>
   static bool Register(std::string name);
   // The description Register records, for types that are looked up without being registered.
@@ -47,43 +48,6 @@ class TypeRegistry {
  private:
   static void Add(TypeInfo info);
 };
-
-class Component;
-class Asset;
-
-template <class T>
-TypeInfo TypeRegistry::Describe(std::string name) {
-  TypeInfo info;
-  info.name = std::move(name);
-  info.type = typeid(T);
-  if constexpr (!std::is_abstract_v<T>) info.create = [] { return std::unique_ptr<Object>(new T()); };
-  info.self = [](Object* o) -> void* { return static_cast<T*>(o); };
-  if constexpr (DeclaresFields<T>) {
-    FieldList<T> f;
-    T::DeclareFields(f);
-    info.fields = std::move(f.Infos());
-  }
-  info.isInstance = [](const Object* o) { return dynamic_cast<const T*>(o) != nullptr; };
-  info.catchesPointer = [](void (*thrower)()) {
-    try {
-      thrower();
-    } catch (T*) {
-      return true;
-    } catch (...) {
-    }
-    return false;
-  };
-  info.throwNull = [] { throw static_cast<T*>(nullptr); };
-  info.isComponent = std::is_base_of_v<Component, T>;
-  info.isAsset = std::is_base_of_v<Asset, T>;
-  return info;
-}
-
-template <class T>
-bool TypeRegistry::Register(std::string name) {
-  Add(Describe<T>(std::move(name)));
-  return true;
-}
 
 // Whether U is the described type or derives from it, and whether the described type is U
 // or derives from U. Each costs a thrown exception: callers cache the answers.
@@ -110,5 +74,3 @@ Json ShowObject(Object& o);
 
 #define ENGINE_CONCAT_INNER(a, b) a##b
 #define ENGINE_CONCAT(a, b) ENGINE_CONCAT_INNER(a, b)
-#define ENGINE_REGISTER_TYPE(Type, Name) \
-  static const bool ENGINE_CONCAT(engine_registered_, __COUNTER__) = ::engine::TypeRegistry::Register<Type>(Name)

@@ -5,7 +5,7 @@
 #include <string>
 #include <typeinfo>
 
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 
 namespace corvane::Pooling::Runtime {
 

@@ -12,7 +12,7 @@
 #include "engine/game_object.h"
 #include "engine/math.h"
 #include "engine/statics.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "saving/static_container.h"
 
 namespace corvane::Saving::Runtime {

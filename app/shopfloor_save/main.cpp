@@ -4,6 +4,8 @@
 //   shopfloor-save dump FILE   the file as JSON
 //   shopfloor-save check DIR   one line per file of a save folder ("ok" or what is wrong);
 //                              exits with 1 when any file is damaged
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>

@@ -6,7 +6,7 @@
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/statics.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 

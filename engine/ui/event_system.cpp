@@ -4,7 +4,7 @@
 
 #include "engine/input.h"
 #include "engine/statics.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_walk.h"

@@ -4,7 +4,7 @@
 
 #include "engine/exceptions.h"
 #include "engine/time.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "mvvm/mvvm_extensions.h"
 
 namespace corvane::MVVM::Runtime::Applicators {

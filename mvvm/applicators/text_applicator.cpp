@@ -4,7 +4,7 @@
 
 #include "engine/log.h"
 #include "engine/time.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "mvvm/applicators/big_numbers_formatter.h"
 #include "mvvm/mvvm_extensions.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/game_object.h"
 #include "engine/log.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "engine/ui/button.h"
 
 namespace corvane::MVVM::Runtime {

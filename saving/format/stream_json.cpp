@@ -1,5 +1,7 @@
 #include "saving/format/stream_json.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <unordered_set>
 

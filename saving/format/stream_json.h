@@ -5,7 +5,7 @@
 // well-formed stream can be shown.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "saving/format/record_tree.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/log.h"
 #include "engine/statics.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "scene_management/world_graph_manager.h"
 
 namespace corvane::SceneManagement::Runtime::Debug {

@@ -7,7 +7,7 @@
 
 #include "core/common/optional.h"
 #include "engine/asset_store.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "tests/testing/alloc_counter.h"
 #include "tests/testing/driver_fixture.h"
 
