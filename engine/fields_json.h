@@ -69,7 +69,6 @@ struct FieldTraits<std::string> {
   static Json Show(const std::string& v) { return v; }
 };
 
-
 template <>
 struct FieldTraits<Vector2> {
   static void Load(Vector2& v, const Json& j, LoadContext& ctx) {
@@ -164,8 +163,7 @@ struct FieldTraits<std::vector<V>> {
 
 // Plain structs with their own declaration, as JSON objects.
 template <class S>
-  requires(DeclaresFields<S> && !std::is_base_of_v<Object, S>)
-struct FieldTraits<S> {
+requires(DeclaresFields<S> && !std::is_base_of_v<Object, S>) struct FieldTraits<S> {
   static const std::vector<FieldInfo>& Infos() {
     static const std::vector<FieldInfo> infos = [] {
       FieldList<S> f;

@@ -4,35 +4,30 @@
 
 namespace engine {
 namespace {
+// A fresh state (and every reset) is seeded with 0x5eed.
 struct State {
   std::uint32_t x, y, z, w;
+  State() { Seed(0x5eed); }
+  void Seed(std::uint32_t seed) {
+    // Same scheme as a 32-bit MT seeding: spread the seed over the four words.
+    x = seed;
+    y = x * 1812433253u + 1u;
+    z = y * 1812433253u + 1u;
+    w = z * 1812433253u + 1u;
+  }
 };
-State g_state;
-
-void Seed(std::uint32_t seed) {
-  // Same scheme as a 32-bit MT seeding: spread the seed over the four words.
-  g_state.x = seed;
-  g_state.y = g_state.x * 1812433253u + 1u;
-  g_state.z = g_state.y * 1812433253u + 1u;
-  g_state.w = g_state.z * 1812433253u + 1u;
-}
-
-const bool g_registered = [] {
-  Seed(0x5eed);
-  Statics::OnReset([] { Seed(0x5eed); });
-  return true;
-}();
 }  // namespace
 
-void Random::InitState(std::uint32_t seed) { Seed(seed); }
+void Random::InitState(std::uint32_t seed) { StaticState<State>().Seed(seed); }
 
 std::uint32_t Random::NextUInt() {
-  std::uint32_t t = g_state.x ^ (g_state.x << 11);
-  g_state.x = g_state.y;
-  g_state.y = g_state.z;
-  g_state.z = g_state.w;
-  g_state.w = g_state.w ^ (g_state.w >> 19) ^ t ^ (t >> 8);
-  return g_state.w;
+  State& s = StaticState<State>();
+  std::uint32_t t = s.x ^ (s.x << 11);
+  s.x = s.y;
+  s.y = s.z;
+  s.z = s.w;
+  s.w = s.w ^ (s.w >> 19) ^ t ^ (t >> 8);
+  return s.w;
 }
 
 int Random::Range(int min, int max) {

@@ -19,14 +19,7 @@ struct LoaderState {
   Event<Scene, LoadSceneMode> loaded;
   Event<Scene> unloaded;
 };
-LoaderState& L() {
-  static LoaderState s;
-  return s;
-}
-const bool g_reset = [] {
-  Statics::OnReset([] { L() = LoaderState{}; });
-  return true;
-}();
+LoaderState& L() { return StaticState<LoaderState>(); }
 
 void RequireExists(const std::string& name) {
   if (!SceneLoader::Exists(name))

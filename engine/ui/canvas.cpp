@@ -5,22 +5,12 @@
 
 #include "engine/game_object.h"
 #include "engine/input.h"
-#include "engine/statics.h"
 #include "engine/type_registration.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine::ui {
 namespace {
-std::vector<Canvas*>& EnabledCanvases() {
-  static std::vector<Canvas*> canvases;
-  return canvases;
-}
-const bool g_reset = [] {
-  Statics::OnReset([] { EnabledCanvases().clear(); });
-  return true;
-}();
-
 void LayoutTree(GameObject* object) {
   if (!object->ActiveInHierarchy()) return;
   if (auto* rect = object->GetComponent<RectTransform>()) rect->Synchronise();
@@ -59,14 +49,14 @@ bool Canvas::IsRootCanvas() const { return RootOf(GetGameObject()) == this; }
 
 std::vector<Canvas*> Canvas::RootCanvases() {
   std::vector<Canvas*> out;
-  for (Canvas* c : EnabledCanvases())
+  for (Canvas* c : EnabledInstances<Canvas>::All())
     if (c->IsRootCanvas()) out.push_back(c);
   std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->_sortingOrder < b->_sortingOrder; });
   return out;
 }
 
-void Canvas::OnEnable() { EnabledCanvases().push_back(this); }
-void Canvas::OnDisable() { std::erase(EnabledCanvases(), this); }
+void Canvas::OnEnable() { _enabled.Join(this); }
+void Canvas::OnDisable() { _enabled.Leave(); }
 
 void Canvas::LateUpdate() {
   if (IsRootCanvas()) Layout();

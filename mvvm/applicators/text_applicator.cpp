@@ -103,16 +103,11 @@ void TextApplicator::Subscribe() {
   for (Entry& e : _textParts) {
     if (!e.property.HasReference()) continue;
     DataModelProperty<>* member = e.property.Member();
-    member->VoidValueChanged().Add<&TextApplicator::OnValueChanged>(this);
-    _subscribed.emplace_back(member);
+    _subscriptions.push_back(member->VoidValueChanged().Subscribe<&TextApplicator::OnValueChanged>(this));
   }
 }
 
-void TextApplicator::Unsubscribe() {
-  for (auto& member : _subscribed)
-    if (DataModelProperty<>* m = member.Get()) m->VoidValueChanged().Remove<&TextApplicator::OnValueChanged>(this);
-  _subscribed.clear();
-}
+void TextApplicator::Unsubscribe() { _subscriptions.clear(); }
 
 void TextApplicator::SendValues() {
   if (!_dynamicText) return;
