@@ -1,4 +1,4 @@
-#include "core/modules/modules_initializer.h"
+#include "game/common/modules_initializer.h"
 
 #include <gtest/gtest.h>
 

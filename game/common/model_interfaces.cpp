@@ -1,4 +1,4 @@
-#include "mvvm/interfaces/model_interfaces.h"
+#include "game/common/model_interfaces.h"
 
 namespace corvane::MVVM::Runtime {
 

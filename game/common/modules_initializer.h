@@ -4,9 +4,6 @@
 // after, then LateInit() for each in registration order. At most one module per concrete
 // class; lookups by exactly that class, or by any base class or interface through the
 // "WithLinq" form and GetModules.
-//
-// This file belongs to the game's code (namespace Game::Scripts::Runtime::Modules); it lives
-// with the framework's modules until the game has an area for shared game code.
 #pragma once
 
 #include <string>
