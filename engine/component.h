@@ -1,7 +1,8 @@
 // Components: behaviour attached to a scene object, called by the frame loop. Lifecycle:
 // Awake (created, first time active), OnEnable, Start (before its first per-frame call),
 // Update / FixedUpdate / LateUpdate, OnDisable, OnDestroy; trigger contacts and application
-// focus, pause and quit. Within one execution order, components run in creation order.
+// focus, pause and quit; hierarchy changes (see GameObject::SetParent). Within one execution
+// order, components run in creation order.
 #pragma once
 
 #include <cstdint>
@@ -65,6 +66,12 @@ class Component : public Object {
   virtual void OnApplicationFocus(bool) {}
   virtual void OnApplicationPause(bool) {}
   virtual void OnApplicationQuit() {}
+  // Hierarchy changes, told to live components only: just before and just after the parent of
+  // the component's object (or of one of its ancestors) changes, and after a child of its
+  // object was added or removed.
+  virtual void OnBeforeTransformParentChanged() {}
+  virtual void OnTransformParentChanged() {}
+  virtual void OnTransformChildrenChanged() {}
 
  private:
   // Brings the live state (active in hierarchy and enabled) up to date, calling the

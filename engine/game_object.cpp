@@ -20,6 +20,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     obj->_scene = parent->_scene;
     parent->_children.push_back(std::move(owned));
     obj->UpdateActiveInHierarchy(parent->_activeInHierarchy);
+    parent->SendChildrenChanged();
     return obj;
   }
   Scene target = world.BuildTarget();
@@ -52,6 +53,9 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   Vector3 pos = _transform.Position();
   Quaternion rot = _transform.Rotation();
   Vector3 scale = _transform.LossyScale();
+  SendParentChange(HierarchyChange::BeforeParent);
+  // A hook may have destroyed or moved this object.
+  if (_destroying || parent == _parent || (parent && (parent->_destroying || parent->IsChildOf(this)))) return;
   std::unique_ptr<GameObject> owned;
   if (_parent) {
     owned = TakeFrom(_parent->_children, this);
@@ -59,6 +63,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     owned = TakeFrom(data->roots, this);
   }
   if (!owned) return;
+  Ref<GameObject> oldParent(_parent);
   _parent = parent;
   if (parent) {
     parent->_children.push_back(std::move(owned));
@@ -79,6 +84,9 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     _transform.SetLocalScale({div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)});
   }
   UpdateActiveInHierarchy(parent ? parent->_activeInHierarchy : true);
+  SendParentChange(HierarchyChange::Parent);
+  if (GameObject* old = oldParent.Get()) old->SendChildrenChanged();
+  if (parent && !parent->_destroying) parent->SendChildrenChanged();
 }
 
 GameObject* GameObject::FindChild(std::string_view name) const {
@@ -162,6 +170,45 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
   kids.resize(base);
 }
 
+void GameObject::SendParentChange(HierarchyChange change) {
+  if (_destroying) return;
+  auto& comps = ComponentScratch();
+  std::size_t base = comps.size();
+  for (auto& c : _components)
+    if (c->IsActiveAndEnabled()) comps.push_back(c.get());
+  std::size_t end = comps.size();
+  for (std::size_t i = base; i < end; ++i) {
+    Component* c = comps[i];
+    if (!c->IsActiveAndEnabled()) continue;
+    if (change == HierarchyChange::BeforeParent)
+      c->OnBeforeTransformParentChanged();
+    else
+      c->OnTransformParentChanged();
+  }
+  comps.resize(base);
+  auto& kids = ChildScratch();
+  base = kids.size();
+  for (auto& c : _children) kids.push_back(c.get());
+  end = kids.size();
+  for (std::size_t i = base; i < end; ++i) {
+    GameObject* k = kids[i];
+    if (k->_parent == this && !k->_destroying) k->SendParentChange(change);
+  }
+  kids.resize(base);
+}
+
+void GameObject::SendChildrenChanged() {
+  if (_destroying) return;
+  auto& comps = ComponentScratch();
+  std::size_t base = comps.size();
+  for (auto& c : _components)
+    if (c->IsActiveAndEnabled()) comps.push_back(c.get());
+  std::size_t end = comps.size();
+  for (std::size_t i = base; i < end; ++i)
+    if (comps[i]->IsActiveAndEnabled()) comps[i]->OnTransformChildrenChanged();
+  comps.resize(base);
+}
+
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->_gameObject = this;
@@ -195,12 +242,15 @@ void GameObject::Destroy(Object* object) {
   if (auto* go = dynamic_cast<GameObject*>(object)) {
     go->DestroyNow();
     std::unique_ptr<GameObject> owned;
-    if (go->_parent) {
-      owned = TakeFrom(go->_parent->_children, go);
+    GameObject* parent = go->_parent;
+    if (parent) {
+      owned = TakeFrom(parent->_children, go);
     } else if (SceneData* data = world.FindScene(go->_scene.Handle())) {
       owned = TakeFrom(data->roots, go);
     }
+    bool detached = owned != nullptr;
     if (owned) world.Bury(std::move(owned));
+    if (parent && detached && !parent->_destroying) parent->SendChildrenChanged();
     return;
   }
   if (auto* c = dynamic_cast<Component*>(object)) {

@@ -22,6 +22,21 @@ bool ParseSize(const std::string& text, int& w, int& h) {
   return x != std::string::npos && ParseInt(text.substr(0, x), w) && ParseInt(text.substr(x + 1), h) && w > 0 && h > 0;
 }
 
+// "X0,Y0,X1,Y1" or "X0,Y0,X1,Y1,SECONDS" (SECONDS positive).
+bool ParseDrag(const std::string& text, std::array<double, 5>& out) {
+  out = {0, 0, 0, 0, 0};
+  std::size_t start = 0, count = 0;
+  while (count < 5) {
+    std::size_t comma = text.find(',', start);
+    std::string part = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    if (!ParseDouble(part, out[count++])) return false;
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+    if (count == 5) return false;
+  }
+  return (count == 4 || (count == 5 && out[4] > 0));
+}
+
 }  // namespace
 
 const char* UsageText() {
@@ -36,6 +51,8 @@ const char* UsageText() {
          "  --scene NAME       first scene (default: the scene of build index 0)\n"
          "  --screenshot FILE  write the last frame as PNG (needs a window)\n"
          "  --size WxH         window size (default: 540x960)\n"
+         "  --drag X0,Y0,X1,Y1[,S]  press at (X0, Y0) (window units from the top-left), slide to\n"
+         "                     (X1, Y1) over a quarter second and hold; let go after S seconds\n"
          "  --help             show this text\n";
 }
 
@@ -78,6 +95,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       if (a == "--content") o.content = v;
       if (a == "--screenshot") o.screenshot = v;
       if (a == "--scene") o.scene = v;
+    } else if (a == "--drag") {
+      std::array<double, 5> drag{};
+      if (!value(v) || !ParseDrag(v, drag)) return fail("--drag needs X0,Y0,X1,Y1 or X0,Y0,X1,Y1,SECONDS");
+      o.drag = drag;
     } else if (a == "--size") {
       if (!value(v) || !ParseSize(v, o.width, o.height)) return fail("--size needs WIDTHxHEIGHT, for example 540x960");
     } else {
@@ -85,6 +106,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     }
   }
   if (o.headless && !o.screenshot.empty()) return fail("--screenshot needs a window; it cannot be combined with --headless");
+  if (o.headless && o.drag) return fail("--drag needs a window; it cannot be combined with --headless");
   return result;
 }
 

@@ -1,6 +1,7 @@
 // Command-line options of the game executable.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,6 +19,8 @@ struct Options {
   std::filesystem::path content = "content";
   std::filesystem::path screenshot;  // empty: none
   std::string scene;                 // empty: the scene of build index 0
+  // --drag X0,Y0,X1,Y1[,SECONDS]: a scripted finger (window units, top-left origin).
+  std::optional<std::array<double, 5>> drag;
   int width = 540;
   int height = 960;
   bool help = false;

@@ -11,6 +11,7 @@
 #include "app/shopfloor/debug_panel.h"
 #include "app/shopfloor/first_scene.h"
 #include "app/shopfloor/frame_clock.h"
+#include "app/shopfloor/pointer_script.h"
 #include "app/shopfloor/front_end.h"
 #include "app/shopfloor/progress.h"
 #include "engine/driver.h"
@@ -86,6 +87,7 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
     Progress progress(out);
     Autopilot autopilot(out, o.bot);
     FrameClock clock;
+    PointerScript pointerScript(o.drag);
     bool quit = false, captured = false;
     engine::World& world = driver.GetWorld();
     while (!limits.Reached() && !quit) {
@@ -99,6 +101,7 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
         frontEnd->GetWindow().SetVsync(target <= 0);
         clock.WaitForFrameRate(target);
         delta = clock.NextDelta();
+        pointerScript.BeforeFrame(limits.seconds, frontEnd->GetWindow().PixelHeight(), frontEnd->GetWindow().PixelScale());
       } else if (target > 0) {
         delta = 1.0f / static_cast<float>(target);
       }
