@@ -14,7 +14,6 @@ class CameraFollower : public engine::Component {
   static void DeclareFields(engine::FieldList<T>& f) {
     f.Add("_target", &CameraFollower::_target).Add("_accessAxis", &CameraFollower::_accessAxis);
   }
-  std::string_view TypeName() const override { return "CameraFollower"; }
   void Setup(engine::GameObject* target, engine::Vector3 accessAxis = {1, 0, 0}) {
     _target = engine::Ref<engine::GameObject>(target);
     _accessAxis = accessAxis;

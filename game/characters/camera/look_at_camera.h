@@ -10,7 +10,6 @@ namespace Game::Scripts::Runtime::Characters {
 
 class LookAtCamera : public engine::Component {
  public:
-  std::string_view TypeName() const override { return "LookAtCamera"; }
 
  protected:
   void Awake() override { _camera = engine::Ref<engine::Camera>(engine::Camera::Current()); }

@@ -26,7 +26,6 @@ namespace Game::Scripts::Runtime::Characters {
 
 class InteractionDetector : public CharacterModule {
  public:
-  std::string_view TypeName() const override { return "InteractionDetector"; }
 
   // other may be null (then it only registers).
   void RegisterInteraction(IInteraction* interaction, engine::Collider* other);

@@ -21,7 +21,6 @@ class PlayerInteractionLocker : public CharacterModule {
         .Add("_joystick", &PlayerInteractionLocker::_joystick)
         .Add("_unlockDelay", &PlayerInteractionLocker::_unlockDelay);
   }
-  std::string_view TypeName() const override { return "PlayerInteractionLocker"; }
 
   void Setup(Joystick* joystick, float speedLock, float unlockDelay = 0.1f) {
     _joystick.SetDirectReference(joystick);

@@ -29,7 +29,6 @@ class TweenCharacterFeedback : public engine::Component, public ICharacterFeedba
         .Add("_enterTween", &TweenCharacterFeedback::_enterTween)
         .Add("_exitTween", &TweenCharacterFeedback::_exitTween);
   }
-  std::string_view TypeName() const override { return "TweenCharacterFeedback"; }
 
   void Setup(WhiteList whiteList, Runners enterTween, Runners exitTween) {
     _whiteList = whiteList;

@@ -16,7 +16,6 @@ class DimensionOverrider : public engine::Component {
     f.Add("_overridePlayer", &DimensionOverrider::_overridePlayer)
         .Add("_overrideDimension", &DimensionOverrider::_overrideDimension);
   }
-  std::string_view TypeName() const override { return "DimensionOverrider"; }
 
   void Setup(bool overridePlayer, const DimensionData& dimension) {
     _overridePlayer = overridePlayer;

@@ -7,7 +7,6 @@ namespace Game::Scripts::Runtime::Characters {
 
 class Player : public CharacterModule {
  public:
-  std::string_view TypeName() const override { return "Player"; }
 
  protected:
   void Init() override {}

@@ -27,7 +27,6 @@ class PlayerMovement : public CharacterModule {
         .Add("_visual", &PlayerMovement::_visual)
         .Add("_rotationSpeed", &PlayerMovement::_rotationSpeed);
   }
-  std::string_view TypeName() const override { return "PlayerMovement"; }
 
   float Speed() const { return _maxMovementSpeed; }
   void SetSpeed(float speed) { _maxMovementSpeed = speed; }

@@ -13,7 +13,6 @@ namespace Game::Scripts::Runtime::UI {
 
 class CanvasDisabler : public engine::Component {
  public:
-  std::string_view TypeName() const override { return "CanvasDisabler"; }
 
  protected:
   void Awake() override { _canvas = engine::Ref<engine::ui::Canvas>(GetComponent<engine::ui::Canvas>()); }
@@ -30,7 +29,6 @@ class FPS_counter : public engine::Component {
   static void DeclareFields(engine::FieldList<T>& f) {
     f.Add("_canvas", &FPS_counter::_canvas).Add("_frequency", &FPS_counter::_frequency).Add("_fpsText", &FPS_counter::_fpsText);
   }
-  std::string_view TypeName() const override { return "FPS_counter"; }
   static FPS_counter* Instance();
   void Setup(engine::ui::Canvas* canvas, float frequency, engine::ui::Text* fpsText) {
     _canvas = engine::Ref<engine::ui::Canvas>(canvas);

@@ -25,7 +25,6 @@ class CustomerRequestPanel : public engine::Component {
         .Add("_cashDeskParent", &CustomerRequestPanel::_cashDeskParent)
         .Add("_reactionParent", &CustomerRequestPanel::_reactionParent);
   }
-  std::string_view TypeName() const override { return "CustomerRequestPanel"; }
 
   void Setup(engine::GameObject* requestParent, engine::ui::Image* requestIcon, engine::ui::Text* requestText,
              engine::GameObject* cashDeskParent, engine::GameObject* reactionParent) {

@@ -20,7 +20,6 @@ class InteractionProgress : public engine::Component {
   static void DeclareFields(engine::FieldList<T>& f) {
     f.Add("_canvas", &InteractionProgress::_canvas).Add("_fill", &InteractionProgress::_fill);
   }
-  std::string_view TypeName() const override { return "InteractionProgress"; }
 
   void Setup(engine::ui::Canvas* canvas, engine::ui::Image* fill) {
     _canvas = engine::Ref<engine::ui::Canvas>(canvas);

@@ -15,7 +15,6 @@ class SingleRequest : public engine::Component {
   static void DeclareFields(engine::FieldList<T>& f) {
     f.Add("_textRequest", &SingleRequest::_textRequest);
   }
-  std::string_view TypeName() const override { return "SingleRequest"; }
   void UpdateText(const std::string& request) {
     if (auto* text = _textRequest.Get()) text->SetText(request);
   }
@@ -30,7 +29,6 @@ class TutorialArrow : public engine::Component {
   static void DeclareFields(engine::FieldList<T>& f) {
     f.Add("_text", &TutorialArrow::_text);
   }
-  std::string_view TypeName() const override { return "TutorialArrow"; }
   void Set(const std::string& text) {
     if (auto* t = _text.Get()) t->SetText(text);
   }

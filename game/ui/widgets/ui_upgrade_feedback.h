@@ -18,7 +18,6 @@ class UiUpgradeFeedback : public engine::Component, public IUpgradeFeedback {
         .Add("_startStateTween", &UiUpgradeFeedback::_startStateTween)
         .Add("_showingTween", &UiUpgradeFeedback::_showingTween);
   }
-  std::string_view TypeName() const override { return "UiUpgradeFeedback"; }
 
   void Show(const std::string& text) override;
   engine::ui::Text* TextField() const { return _text.Get(); }

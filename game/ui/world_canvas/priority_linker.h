@@ -15,7 +15,6 @@ class PriorityLinker : public engine::Component {
   static void DeclareFields(engine::FieldList<T>& f) {
     f.Add("_priority", &PriorityLinker::_priority);
   }
-  std::string_view TypeName() const override { return "PriorityLinker"; }
   std::int32_t Priority() const { return _priority; }
   void SetPriority(std::int32_t priority) { _priority = priority; }
 

@@ -33,7 +33,6 @@ class WorldCanvasHelper : public engine::Component, public IWorldCanvas {
     engine::Ref<engine::Component> pooled;  // the element its pool handed out
   };
 
-  std::string_view TypeName() const override { return "WorldCanvasHelper"; }
   int ExecutionOrder() const override { return EXECUTION_ORDER; }
   static WorldCanvasHelper* Instance();
 
