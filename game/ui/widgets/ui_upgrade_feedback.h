@@ -19,6 +19,12 @@ class UiUpgradeFeedback : public engine::Component, public IUpgradeFeedback {
         .Add("_showingTween", &UiUpgradeFeedback::_showingTween);
   }
 
+  void Setup(engine::ui::Text* text, corvane::Tweening::Runtime::TweenRunnerBase* startStateTween,
+             corvane::Tweening::Runtime::TweenRunnerBase* showingTween) {
+    _text = engine::Ref<engine::ui::Text>(text);
+    _startStateTween = engine::Ref<corvane::Tweening::Runtime::TweenRunnerBase>(startStateTween);
+    _showingTween = engine::Ref<corvane::Tweening::Runtime::TweenRunnerBase>(showingTween);
+  }
   void Show(const std::string& text) override;
   engine::ui::Text* TextField() const { return _text.Get(); }
 

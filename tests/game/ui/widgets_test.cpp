@@ -5,17 +5,76 @@
 #include "engine/game_object.h"
 #include "engine/sprite.h"
 #include "engine/time.h"
+#include "engine/type_registry.h"
 #include "engine/ui/ui.h"
 #include "game/ui/widgets/canvas_widgets.h"
 #include "game/ui/widgets/customer_request_panel.h"
 #include "game/ui/widgets/interaction_progress.h"
+#include "game/ui/widgets/ui_upgrade_feedback.h"
+#include "game/ui/world_canvas/world_canvas_helper.h"
+#include "tweening/tween.h"
+#include "tweening/tween_handle.h"
 #include "tests/testing/driver_fixture.h"
 
 namespace {
 using engine::GameObject;
 using namespace Game::Scripts::Runtime::UI;
 
+namespace tw = corvane::Tweening::Runtime;
+
 class WidgetsTest : public testing_support::DriverTest {};
+
+// A runner playing a plain tween of the given length, forwarding its notifications.
+class TimedRunner : public tw::TweenRunnerBase {
+ public:
+  float seconds = 0.5f;
+  int runs = 0;
+
+ protected:
+  void Init() override { MarkInitialized(); }
+  tw::ITweenHandle<>& GetHandle() override { return _handle; }
+  void Run_Internal() override {
+    ++runs;
+    _handle = tw::Tween::Create(seconds);
+    Subscribe(*_handle.GetValue());
+    _handle.Push(tw::UpdateType::Update);
+  }
+  void UnsubscribeAlive() override {
+    if (tw::Tween* t = _handle.GetValue()) Unsubscribe(*t);
+  }
+
+ private:
+  tw::TweenHandle _handle;
+};
+
+ENGINE_REGISTER_TYPE(TimedRunner, "TimedRunner");
+
+TEST_F(WidgetsTest, AnUpgradePopUpShowsItsTextAndGoesBackToTheCanvasWhenShown) {
+  GameObject* canvasObject = GameObject::Create("world canvas");
+  canvasObject->AddComponent<engine::ui::RectTransform>();
+  canvasObject->AddComponent<engine::ui::Canvas>()->SetRenderMode(engine::ui::Canvas::RenderMode::WorldSpace);
+  auto* canvas = canvasObject->AddComponent<WorldCanvasHelper>();
+  GameObject* popUp = GameObject::Create("pop-up");
+  popUp->SetActive(false);
+  popUp->AddComponent<engine::ui::RectTransform>();
+  auto* text = popUp->AddComponent<engine::ui::Text>();
+  auto* start = popUp->AddComponent<TimedRunner>();
+  auto* showing = popUp->AddComponent<TimedRunner>();
+  popUp->AddComponent<UiUpgradeFeedback>()->Setup(text, start, showing);
+  GameObject* head = GameObject::Create("head");
+
+  auto* shown = canvas->GetAndLink<UiUpgradeFeedback>(popUp, &head->GetTransform());
+  ASSERT_NE(shown, nullptr);
+  shown->Show("Capacity");
+  EXPECT_EQ(shown->TextField()->GetText(), "Capacity");
+  EXPECT_TRUE(canvas->IsLinked(shown->GetGameObject()));
+  Steps(20);  // a third of a second: still showing
+  EXPECT_TRUE(shown->GetGameObject()->ActiveSelf());
+  Steps(20);
+  EXPECT_FALSE(canvas->IsLinked(shown->GetGameObject()));
+  EXPECT_FALSE(shown->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(shown->GetGameObject()->Parent(), canvas->PoolsParent());
+}
 
 TEST_F(WidgetsTest, ARequestPanelShowsOneGroupAndTheCounts) {
   GameObject* root = GameObject::Create("bubble");
