@@ -51,8 +51,9 @@ const char* UsageText() {
          "  --scene NAME       first scene (default: the scene of build index 0)\n"
          "  --screenshot FILE  write the last frame as PNG (needs a window)\n"
          "  --size WxH         window size (default: 540x960)\n"
-         "  --drag X0,Y0,X1,Y1[,S]  press at (X0, Y0) (window units from the top-left), slide to\n"
-         "                     (X1, Y1) over a quarter second and hold; let go after S seconds\n"
+         "  --drag X0,Y0,X1,Y1[,S]  after half a second, press at (X0, Y0) (window units from the\n"
+         "                     top-left), slide to (X1, Y1) over a quarter second and hold; let go\n"
+         "                     S seconds after the press\n"
          "  --help             show this text\n";
 }
 

@@ -7,8 +7,9 @@
 namespace shopfloor {
 
 void PointerScript::BeforeFrame(double seconds, int pixelHeight, float pixelScale) {
-  if (!_drag || _released) return;
+  if (!_drag || _released || seconds < PRESS_SECONDS) return;
   const auto& d = *_drag;
+  seconds -= PRESS_SECONDS;
   double t = std::clamp(seconds / SLIDE_SECONDS, 0.0, 1.0);
   double x = d[0] + (d[2] - d[0]) * t;
   double y = d[1] + (d[3] - d[1]) * t;

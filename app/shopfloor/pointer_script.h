@@ -1,6 +1,6 @@
-// The scripted finger of --drag: pressed at the start point on the first frame, slid to the end
-// point over SLIDE_SECONDS of game time, held there, and let go after the given seconds (held
-// to the end without them). Written into the engine's input before each frame, as the window's
+// The scripted finger of --drag: pressed at the start point once PRESS_SECONDS of game time have
+// passed (the level has loaded by then), slid to the end point over SLIDE_SECONDS, held there,
+// and let go after the given seconds from the press (held to the end without them). Written into the engine's input before each frame, as the window's
 // mouse would be; positions are window units from the top-left.
 #pragma once
 
@@ -11,6 +11,7 @@ namespace shopfloor {
 
 class PointerScript {
  public:
+  static constexpr double PRESS_SECONDS = 0.5;
   static constexpr double SLIDE_SECONDS = 0.25;
 
   explicit PointerScript(const std::optional<std::array<double, 5>>& drag) : _drag(drag) {}
