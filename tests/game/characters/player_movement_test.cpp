@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "game/characters/camera/camera_follower.h"
+#include "game/characters/camera/look_at_camera.h"
 #include "game/characters/player/dimension_overrider.h"
 #include "game/common/character_feedback.h"
 #include "tests/game/characters/player_fixture.h"
@@ -147,6 +149,27 @@ TEST_F(PlayerMovementTest, TheCameraFollowsThePlayerAlongX) {
   EXPECT_EQ(rig.x, Position().x);
   EXPECT_EQ(rig.y, 0);
   EXPECT_EQ(rig.z, 0);
+}
+
+TEST_F(PlayerMovementTest, LabelsTurnTheirFaceToTheCamera) {
+  GameObject* cameraObject = GameObject::Create("camera");
+  cameraObject->GetTransform().SetPosition({0, 4, -10});
+  auto* camera = cameraObject->AddComponent<engine::Camera>();
+  GameObject* label = GameObject::Create("label");
+  label->GetTransform().SetPosition({3, 4, 0});
+  label->AddComponent<ch::LookAtCamera>();
+  Step(DT);
+  // Perspective: the forward axis points at the camera's position.
+  Vector3 toCamera = (Vector3{0, 4, -10} - Vector3{3, 4, 0}).Normalized();
+  Vector3 forward = label->GetTransform().Forward();
+  EXPECT_NEAR(forward.x, toCamera.x, 1e-4);
+  EXPECT_NEAR(forward.z, toCamera.z, 1e-4);
+  // Orthographic: it points against the camera's view direction, wherever it stands.
+  camera->SetOrthographic(true);
+  Step(DT);
+  forward = label->GetTransform().Forward();
+  EXPECT_NEAR(forward.x, 0, 1e-4);
+  EXPECT_NEAR(forward.z, -1, 1e-4);
 }
 
 }  // namespace
