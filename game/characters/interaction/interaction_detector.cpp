@@ -21,6 +21,11 @@ void InteractionDetector::OnTriggerExit(engine::Collider* other) {
   if (IInteraction* interaction = InteractionOf(other)) UnregisterInteraction(interaction, other);
 }
 
+void InteractionDetector::OnDisable() {
+  StopAllInteractions();
+  while (!_interactions.Empty()) Forget((*_interactions.begin()).first);
+}
+
 void InteractionDetector::RegisterInteraction(IInteraction* interaction, engine::Collider* other) {
   if (!interaction) return;
   if (!_interactions.ContainsKey(interaction)) {

@@ -9,6 +9,10 @@
 // The detector sits on the character's object (the one with the controller), where the
 // trigger contacts arrive. Registered interactions are held with a weak reference to their
 // component, so one destroyed while registered is skipped, never called.
+//
+// Decision: the physics drops a disabled character's contacts without exits, so a detector
+// that is disabled stops its interactions and forgets every zone (and its subscriptions); it
+// meets the zones it still stands in again as fresh contacts when enabled.
 #pragma once
 
 #include <string>
@@ -44,6 +48,7 @@ class InteractionDetector : public CharacterModule {
 
  protected:
   void Init() override {}
+  void OnDisable() override;
   void OnTriggerEnter(engine::Collider* other) override;
   void OnTriggerExit(engine::Collider* other) override;
 

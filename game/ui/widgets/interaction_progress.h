@@ -32,6 +32,8 @@ class InteractionProgress : public engine::Component {
 
  protected:
   void Start() override { SetVisible(false); }
+  // The fill's callbacks point here: a destroyed progress ends its fill first.
+  void OnDestroy() override { StopProgress(); }
 
  private:
   engine::Ref<engine::ui::Canvas> _canvas;

@@ -140,6 +140,19 @@ TEST_F(InteractionDetectorTest, ADestroyedInteractionIsSkipped) {
   EXPECT_EQ(log, (std::vector<std::string>{"start gone", "stop gone", "start next"}));
 }
 
+TEST_F(InteractionDetectorTest, ADisabledDetectorStopsAndForgetsItsZones) {
+  FakeInteraction* shelf = Zone("shelf");
+  detector->RegisterInteraction(shelf, Collider(shelf));
+  character->GetGameObject()->SetActive(false);
+  EXPECT_EQ(log, (std::vector<std::string>{"start shelf", "stop shelf"}));
+  EXPECT_FALSE(detector->IsRegistered(shelf));
+  // Destroyed, it is no longer called by the zone it stood in.
+  GameObject::Destroy(character->GetGameObject());
+  shelf->SetAccessible(true);
+  shelf->DropOut();
+  EXPECT_EQ(log.size(), 2u);
+}
+
 TEST_F(InteractionDetectorTest, ZoneContactsRegisterThroughThePhysics) {
   FakeInteraction* tray = Zone("tray");
   tray->GetGameObject()->AddComponent<engine::PhysicsBody>();
