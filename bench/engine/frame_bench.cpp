@@ -39,6 +39,7 @@ void BM_FrameWith10kObjects(benchmark::State& state) {
   }
   const auto frames = static_cast<double>(state.iterations());
   state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocations) / frames);
+  // The frame's wall time (the Time column) per object, as a plain number of nanoseconds.
   state.counters["ns/object"] =
       benchmark::Counter(static_cast<double>(std::chrono::nanoseconds(elapsed).count()) / (frames * OBJECTS));
   // Every object got its per-frame call in every frame.

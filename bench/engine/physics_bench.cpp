@@ -8,7 +8,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <memory>
 #include <vector>
 
 #include "engine/driver.h"
@@ -96,13 +95,13 @@ void CheckWork(benchmark::State& state, const StoreBand& band, long triggerCalls
 }
 
 void BM_PhysicsStep1000SpheresOver200Boxes(benchmark::State& state) {
-  auto band = std::make_unique<StoreBand>();
+  StoreBand band;
   engine::PhysicsWorld& physics = engine::PhysicsWorld::Current();
-  const long triggerCalls = band->TriggerCalls();
+  const long triggerCalls = band.TriggerCalls();
   std::size_t allocations = 0, contacts = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    band->RequestMoves();
+    band.RequestMoves();
     state.ResumeTiming();
     testing_support::AllocationCounter counter;
     physics.Step();
@@ -111,26 +110,26 @@ void BM_PhysicsStep1000SpheresOver200Boxes(benchmark::State& state) {
   }
   state.counters["allocs/step"] = benchmark::Counter(static_cast<double>(allocations) / state.iterations());
   state.counters["contacts"] = benchmark::Counter(static_cast<double>(contacts) / state.iterations());
-  CheckWork(state, *band, triggerCalls, contacts);
+  CheckWork(state, band, triggerCalls, contacts);
 }
 BENCHMARK(BM_PhysicsStep1000SpheresOver200Boxes)->Unit(benchmark::kMicrosecond);
 
 void BM_MovesAndFrame1000SpheresOver200Boxes(benchmark::State& state) {
-  auto band = std::make_unique<StoreBand>();
+  StoreBand band;
   engine::PhysicsWorld& physics = engine::PhysicsWorld::Current();
-  const long triggerCalls = band->TriggerCalls();
+  const long triggerCalls = band.TriggerCalls();
   const double fixedTime = engine::Time::FixedTime();
   std::size_t allocations = 0, contacts = 0;
   for (auto _ : state) {
-    band->RequestMoves();
+    band.RequestMoves();
     testing_support::AllocationCounter counter;
-    band->Frame();
+    band.Frame();
     allocations += counter.Count();
     contacts += physics.ContactCount();
   }
   state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocations) / state.iterations());
   state.counters["contacts"] = benchmark::Counter(static_cast<double>(contacts) / state.iterations());
-  CheckWork(state, *band, triggerCalls, contacts);
+  CheckWork(state, band, triggerCalls, contacts);
   const double steps = (engine::Time::FixedTime() - fixedTime) / engine::Time::FixedDeltaTime();
   if (std::lround(steps) != state.iterations()) state.SkipWithError("a frame did not run exactly one physics step");
 }
