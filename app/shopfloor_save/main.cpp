@@ -45,8 +45,8 @@ int Dump(const fs::path& file) {
   }
   try {
     Nrbf::Stream stream = Nrbf::ReadStream(bytes, file.generic_string());
-    nlohmann::json out = Nrbf::StreamToJson(stream);
-    nlohmann::json entries = Nrbf::EntriesToJson(stream);
+    auto out = nlohmann::ordered_json::parse(Nrbf::StreamToJson(stream).dump());
+    nlohmann::ordered_json entries = Nrbf::EntriesToJson(stream);
     if (!entries.is_null()) out["entries"] = std::move(entries);
     std::cout << out.dump(2) << "\n";
     return 0;

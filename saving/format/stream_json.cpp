@@ -118,11 +118,11 @@ class ValuePrinter {
  public:
   explicit ValuePrinter(const Stream& s) : _s(s) {}
 
-  nlohmann::json Slot(const Nrbf::Slot& s, int depth) {
+  nlohmann::ordered_json Slot(const Nrbf::Slot& s, int depth) {
     switch (s.kind) {
       case Slot::Kind::Null:
       case Slot::Kind::NullRun: return nullptr;
-      case Slot::Kind::Primitive: return PrimitiveJson(s.value);
+      case Slot::Kind::Primitive: return nlohmann::ordered_json(PrimitiveJson(s.value));
       case Slot::Kind::Reference:
         if (const ObjectRecord* o = _s.Find(s.id)) return Object(*o, depth + 1);
         return {{"$ref", s.id}};
@@ -131,11 +131,11 @@ class ValuePrinter {
     return nullptr;
   }
 
-  nlohmann::json Object(const ObjectRecord& o, int depth) {
+  nlohmann::ordered_json Object(const ObjectRecord& o, int depth) {
     if (o.kind == ObjectRecord::Kind::String) return o.text;
     if (depth > MAX_JSON_DEPTH) return {{"$ref", o.id}};
     if (o.kind == ObjectRecord::Kind::Array) {
-      nlohmann::json items = nlohmann::json::array();
+      nlohmann::ordered_json items = nlohmann::ordered_json::array();
       for (const auto& s : o.slots)
         for (std::int64_t k = 0; k < s.Width(); ++k) items.push_back(Slot(s, depth));
       return items;
@@ -144,7 +144,7 @@ class ValuePrinter {
     if (m.IsSystem() && m.name.rfind("System.Collections.Generic.List`1[", 0) == 0) return List(o, m, depth);
     if (m.IsSystem() && m.name.rfind("System.Collections.Generic.Dictionary`2[[System.String,", 0) == 0)
       return Dictionary(o, m, depth);
-    nlohmann::json j = nlohmann::json::object();
+    nlohmann::ordered_json j = nlohmann::ordered_json::object();
     j["$class"] = m.name;
     for (std::size_t i = 0; i < m.memberNames.size() && i < o.slots.size(); ++i) j[m.memberNames[i]] = Slot(o.slots[i], depth);
     return j;
@@ -156,18 +156,18 @@ class ValuePrinter {
       if (m.memberNames[i] == name) return &o.slots[i];
     return nullptr;
   }
-  nlohmann::json List(const ObjectRecord& o, const ClassMeta& m, int depth) {
+  nlohmann::ordered_json List(const ObjectRecord& o, const ClassMeta& m, int depth) {
     const Nrbf::Slot* items = Member(o, m, "_items");
     const Nrbf::Slot* size = Member(o, m, "_size");
-    nlohmann::json all = items ? Slot(*items, depth) : nlohmann::json::array();
+    nlohmann::ordered_json all = items ? Slot(*items, depth) : nlohmann::ordered_json::array();
     if (!all.is_array()) return all;
     std::int64_t n = size && size->kind == Slot::Kind::Primitive ? size->value.AsInt64() : 0;
-    nlohmann::json out = nlohmann::json::array();
+    nlohmann::ordered_json out = nlohmann::ordered_json::array();
     for (std::int64_t i = 0; i < n && i < static_cast<std::int64_t>(all.size()); ++i) out.push_back(all[static_cast<std::size_t>(i)]);
     return out;
   }
-  nlohmann::json Dictionary(const ObjectRecord& o, const ClassMeta& m, int depth) {
-    nlohmann::json out = nlohmann::json::object();
+  nlohmann::ordered_json Dictionary(const ObjectRecord& o, const ClassMeta& m, int depth) {
+    nlohmann::ordered_json out = nlohmann::ordered_json::object();
     const Nrbf::Slot* pairs = Member(o, m, "KeyValuePairs");
     const ObjectRecord* array = pairs && pairs->kind == Slot::Kind::Reference ? _s.Find(pairs->id) : nullptr;
     if (!array || array->kind != ObjectRecord::Kind::Array) return out;
@@ -179,7 +179,7 @@ class ValuePrinter {
       const Nrbf::Slot* key = Member(*pair, pm, "key");
       const Nrbf::Slot* value = Member(*pair, pm, "value");
       if (!key || !value) continue;
-      nlohmann::json k = Slot(*key, depth);
+      nlohmann::ordered_json k = Slot(*key, depth);
       out[k.is_string() ? k.get<std::string>() : k.dump()] = Slot(*value, depth + 1);
     }
     return out;
@@ -190,18 +190,18 @@ class ValuePrinter {
 
 }  // namespace
 
-nlohmann::json EntriesToJson(const Stream& stream) {
+nlohmann::ordered_json EntriesToJson(const Stream& stream) {
   const ObjectRecord* root = stream.Find(stream.rootId);
   if (!root || root->kind != ObjectRecord::Kind::Array ||
       root->elementType.className != "corvane.Saving.Runtime.AdaptableSave+Entry")
     return nullptr;
   ValuePrinter p(stream);
-  nlohmann::json out = nlohmann::json::object();
+  nlohmann::ordered_json out = nlohmann::ordered_json::object();
   for (const auto& s : root->slots) {
     if (s.kind != Slot::Kind::Object && s.kind != Slot::Kind::Reference) continue;
-    nlohmann::json entry = p.Slot(s, 0);
+    nlohmann::ordered_json entry = p.Slot(s, 0);
     if (!entry.is_object() || !entry.contains("key") || !entry["key"].is_string()) continue;
-    out[entry["key"].get<std::string>()] = entry.contains("value") ? entry["value"] : nlohmann::json(nullptr);
+    out[entry["key"].get<std::string>()] = entry.contains("value") ? entry["value"] : nlohmann::ordered_json(nullptr);
   }
   return out;
 }

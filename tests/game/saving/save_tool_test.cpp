@@ -55,11 +55,11 @@ TEST_F(SaveToolTest, DumpShowsALevelSaveByLevelAndSavableGuid) {
   int exit = 0;
   std::string out = Dump(SaveFile().generic_string(), exit);
   ASSERT_EQ(exit, 0) << out;
-  auto j = nlohmann::json::parse(out)["entries"];
-  EXPECT_EQ(j, nlohmann::json::parse(R"({
+  auto j = nlohmann::ordered_json::parse(out)["entries"];
+  EXPECT_EQ(j, nlohmann::ordered_json::parse(R"({
     "Level_a": {"shelf": {"$class": "Game.Scripts.Runtime.InventorySystem.StockpileSave", "itemsGuids": ["apple", "milk"]},
                 "cash": 4},
-    "Level_b": {}})"));
+    "Level_b": {}})"));  // in stored order
 }
 
 }  // namespace
