@@ -18,10 +18,10 @@ void UpgradeModule::UpgradeInventoryCapacity() {
   std::int32_t next = InventoryCapacityLevel() + 1;
   if (level.HasReference()) level.SetValue(next);
   UI::IWorldCanvas* canvas = UI::IWorldCanvas::Current();
-  engine::GameObject* feedbackTemplate = _uiUpgradeFeedbackTemplate.Get();
+  engine::Template* feedbackTemplate = _uiUpgradeFeedbackTemplate.Get();
   engine::GameObject* point = _uiUpgradeFeedbackPoint.Get();
   if (canvas && feedbackTemplate && point)
-    if (engine::GameObject* popUp = canvas->GetAndLink(feedbackTemplate, &point->GetTransform()))
+    if (engine::GameObject* popUp = canvas->GetAndLink(feedbackTemplate->Prototype(), &point->GetTransform()))
       if (auto* feedback = popUp->GetComponent<UI::IUpgradeFeedback>()) feedback->Show(_capacityName);
   if (auto* particle = _upgradeParticle.Get()) particle->Play();
   onUpgradedCapacity.Invoke(InventoryCapacityLevel(), InventoryCapacity());

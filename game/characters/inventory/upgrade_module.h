@@ -11,6 +11,7 @@
 #include "engine/event.h"
 #include "engine/fields.h"
 #include "engine/game_object.h"
+#include "engine/template.h"
 #include "game/common/character.h"
 #include "game/common/model_interfaces.h"
 
@@ -38,10 +39,10 @@ class UpgradeModule : public CharacterModule {
   engine::Event<std::int32_t /*level*/, std::int32_t /*capacity*/> onUpgradedCapacity;
 
   // Authoring from code.
-  void Setup(corvane::MVVM::Runtime::CharacterUpgradesInterface upgrades, engine::GameObject* feedbackTemplate,
+  void Setup(corvane::MVVM::Runtime::CharacterUpgradesInterface upgrades, engine::Template* feedbackTemplate,
              engine::GameObject* feedbackPoint, engine::ParticleSystem* particle = nullptr) {
     _characterUpgrades = std::move(upgrades);
-    _uiUpgradeFeedbackTemplate = engine::Ref<engine::GameObject>(feedbackTemplate);
+    _uiUpgradeFeedbackTemplate = engine::Ref<engine::Template>(feedbackTemplate);
     _uiUpgradeFeedbackPoint = engine::Ref<engine::GameObject>(feedbackPoint);
     _upgradeParticle = engine::Ref<engine::ParticleSystem>(particle);
   }
@@ -51,7 +52,7 @@ class UpgradeModule : public CharacterModule {
 
  private:
   corvane::MVVM::Runtime::CharacterUpgradesInterface _characterUpgrades;
-  engine::Ref<engine::GameObject> _uiUpgradeFeedbackTemplate;
+  engine::Ref<engine::Template> _uiUpgradeFeedbackTemplate;
   engine::Ref<engine::GameObject> _uiUpgradeFeedbackPoint;
   engine::Ref<engine::ParticleSystem> _upgradeParticle;
   std::int32_t _minCapacity = 3;

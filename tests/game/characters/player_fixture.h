@@ -62,10 +62,13 @@ class PlayerTest : public testing_support::DriverTest {
     detector = o->AddComponent<ch::InteractionDetector>();
     locker = o->AddComponent<ch::PlayerInteractionLocker>();
     locker->Setup(stick, 0.3f, 0.1f);
+    AddModules(o);
     character = o->AddComponent<Game::Scripts::Runtime::Character>();
     o->SetActive(true);
     return character;
   }
+  // More modules on the player's object, before the character initialises them.
+  virtual void AddModules(engine::GameObject*) {}
   engine::Vector3 Position() const { return character->GetTransform().Position(); }
 
   HeldStick* stick = nullptr;

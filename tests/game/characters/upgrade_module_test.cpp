@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/asset_store.h"
+#include "engine/template.h"
 #include "game/characters/inventory/upgrade_module.h"
 #include "game/common/upgrade_feedback.h"
 #include "game/common/world_canvas.h"
@@ -60,9 +61,11 @@ class UpgradeModuleTest : public PlayerTest {
 TEST_F(UpgradeModuleTest, EachUpgradeRaisesTheLevelAndTheCapacityAndShowsThePopUp) {
   GameObject* popUpObject = GameObject::Create("pop-up");
   auto* popUp = popUpObject->AddComponent<PopUp>();
+  engine::Template popUpTemplate;
+  popUpTemplate.SetPrototype(popUpObject);
   GameObject* point = GameObject::Create("over the head");
   auto* upgrades = GameObject::Create("upgrades")->AddComponent<ch::UpgradeModule>();
-  upgrades->Setup(rt::CharacterUpgradesInterface(model), popUpObject, point);
+  upgrades->Setup(rt::CharacterUpgradesInterface(model), &popUpTemplate, point);
   std::vector<std::pair<int, int>> raised;
   upgrades->onUpgradedCapacity += [&](std::int32_t level, std::int32_t capacity) { raised.emplace_back(level, capacity); };
 

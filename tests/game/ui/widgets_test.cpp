@@ -10,6 +10,9 @@
 #include "game/ui/widgets/canvas_widgets.h"
 #include "game/ui/widgets/customer_request_panel.h"
 #include "game/ui/widgets/interaction_progress.h"
+#include "game/ui/widgets/stockpile_capacity_panel.h"
+#include "game/inventory/grid_stockpile.h"
+#include "game/inventory/world_item.h"
 #include "game/ui/widgets/ui_upgrade_feedback.h"
 #include "game/ui/world_canvas/world_canvas_helper.h"
 #include "tweening/tween.h"
@@ -150,6 +153,30 @@ TEST_F(WidgetsTest, TheFrameCounterShowsRealFramesPerRealSecondAtAnyTimeScale) {
   counter->SetEnabled(false);
   Steps(60, 1.0f / 60.0f);
   EXPECT_EQ(text->GetText(), "30");
+}
+
+TEST_F(WidgetsTest, ACapacityPanelCountsOnlyWhileActiveAndCatchesUpWhenSetAgain) {
+  namespace inv = Game::Scripts::Runtime::InventorySystem;
+  GameObject* shelf = GameObject::Create("shelf");
+  shelf->SetActive(false);
+  auto* grid = shelf->AddComponent<inv::GridStockpile>();
+  grid->Configure(inv::GridFillOrder::XYZ, {1, 2, 2}, {0.2f, 0.2f, 0.2f}, shelf);
+  shelf->SetActive(true);
+  GameObject* panelObject = GameObject::Create("panel");
+  auto* text = GameObject::Create("count", panelObject)->AddComponent<engine::ui::Text>();
+  auto* panel = panelObject->AddComponent<StockpileCapacityPanel>();
+  panel->Setup(nullptr, text);
+  panel->SetStickpile(nullptr, grid);
+  EXPECT_EQ(text->GetText(), "0/4");
+  auto item = [] { return GameObject::Create("apple")->AddComponent<inv::WorldItem>(); };
+  grid->AddItem(item(), true);
+  EXPECT_EQ(text->GetText(), "1/4");
+  panelObject->SetActive(false);
+  grid->AddItem(item(), true);
+  EXPECT_EQ(text->GetText(), "1/4");
+  panelObject->SetActive(true);
+  panel->SetStickpile(nullptr, grid);
+  EXPECT_EQ(text->GetText(), "2/4");
 }
 
 }  // namespace
