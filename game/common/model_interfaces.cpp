@@ -12,6 +12,20 @@ void SceneManagerModelInterface::CacheMembers() {
   CacheMember(AfterLevelCompletion, AFTER_LEVEL_COMPLETION_HASH, "Event AfterLevelCompletion");
 }
 
+void SceneManagerModelInterface::BindEvents() {
+  Manager::Level.BeforeLoad.Add<&SceneManagerModelInterface::LevelOnBeforeLoad>(this);
+  Manager::Level.AfterLoad.Add<&SceneManagerModelInterface::LevelOnAfterLoad>(this);
+  Manager::BeforeLevelCompletion.Add<&SceneManagerModelInterface::OnBeforeLevelCompletion>(this);
+  Manager::AfterLevelCompletion.Add<&SceneManagerModelInterface::OnAfterLevelCompletion>(this);
+}
+
+void SceneManagerModelInterface::UnbindEvents() {
+  Manager::Level.BeforeLoad.Remove<&SceneManagerModelInterface::LevelOnBeforeLoad>(this);
+  Manager::Level.AfterLoad.Remove<&SceneManagerModelInterface::LevelOnAfterLoad>(this);
+  Manager::BeforeLevelCompletion.Remove<&SceneManagerModelInterface::OnBeforeLevelCompletion>(this);
+  Manager::AfterLevelCompletion.Remove<&SceneManagerModelInterface::OnAfterLevelCompletion>(this);
+}
+
 void TutorialInterface::CacheMembers() {
   CacheMember(TutorialStart, TUTORIAL_START_HASH, "Event<int> TutorialStart");
   CacheMember(TutorialComplete, TUTORIAL_COMPLETE_HASH, "Event TutorialComplete");

@@ -7,10 +7,12 @@
 #include "mvvm/data_model_interface.h"
 #include "mvvm/handles/event.h"
 #include "mvvm/handles/property.h"
+#include "scene_management/world_graph_manager.h"
 
 namespace corvane::MVVM::Runtime {
 
-// The level workflow's counters and events.
+// The level workflow's counters and events. BindEvents() relays the workflow's level loads and
+// completions into the four event handles until UnbindEvents().
 class SceneManagerModelInterface : public DataModelInterface {
  public:
   static constexpr const char* SOURCE_GUID = "9029d2dc359ffcb4d89baf599560acdf";
@@ -36,6 +38,9 @@ class SceneManagerModelInterface : public DataModelInterface {
   Event<> BeforeLevelCompletion;
   Event<> AfterLevelCompletion;
 
+  void BindEvents();
+  void UnbindEvents();
+
   template <class T>
   static void DeclareFields(engine::FieldList<T>& f) {
     DataModelInterface::DeclareFields(f);
@@ -47,6 +52,14 @@ class SceneManagerModelInterface : public DataModelInterface {
         .Add("BeforeLevelCompletion", &SceneManagerModelInterface::BeforeLevelCompletion)
         .Add("AfterLevelCompletion", &SceneManagerModelInterface::AfterLevelCompletion);
   }
+
+ private:
+  using Manager = corvane::SceneManagement::Runtime::WorldGraphManager;
+  using Handle = corvane::SceneManagement::Runtime::SceneHandle;
+  void LevelOnBeforeLoad(Manager*, Handle*) { BeforeLevelLoaded.Invoke(); }
+  void LevelOnAfterLoad(Manager*, Handle*, engine::Scene) { AfterLevelLoaded.Invoke(); }
+  void OnBeforeLevelCompletion(Manager*, Handle*, engine::Scene) { BeforeLevelCompletion.Invoke(); }
+  void OnAfterLevelCompletion(Manager*, Handle*, engine::Scene) { AfterLevelCompletion.Invoke(); }
 };
 
 // Tutorial step start (with the step number) and completion.
