@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/camera.h"
 #include "engine/statics.h"
 #include "engine/time.h"
 #include "engine/type_registry.h"
@@ -91,6 +92,7 @@ void CameraBrain::LateUpdate() {
     self.SetPosition(Vector3::LerpUnclamped(_fromPosition, winner->Position(), w));
     self.SetRotation(Quaternion::Slerp(_fromRotation, winner->Rotation(), w));
     _fov = _fromFov + (winner->fieldOfView - _fromFov) * w;
+    if (auto* camera = GetGameObject()->GetComponent<Camera>()) camera->SetFieldOfView(_fov);
     if (_current.elapsed >= _current.definition.time) {
       _blending = false;
       _finishedBlendId = _current.id;
@@ -101,6 +103,7 @@ void CameraBrain::LateUpdate() {
   self.SetPosition(winner->Position());
   self.SetRotation(winner->Rotation());
   _fov = winner->fieldOfView;
+  if (auto* camera = GetGameObject()->GetComponent<Camera>()) camera->SetFieldOfView(_fov);
 }
 
 }  // namespace engine

@@ -68,6 +68,7 @@ TEST_F(CameraSwitcherTest, CamerasRegisterOnceInOrderAndTheMainOneIsSelectedOnSt
   EXPECT_EQ(switcher->CurrentCamera(), Setter("Main"));
   EXPECT_EQ(Setter("Main")->Priority(), CameraSwitcher::SELECTED_PRIORITY);
   EXPECT_EQ(brain->ActiveVirtualCamera(), Setter("Main")->VirtualCamera());
+  EXPECT_EQ(brain->GetGameObject()->GetComponent<engine::Camera>()->FieldOfView(), 40.0f);  // the brain drives it
   Setter("B")->GetGameObject()->SetActive(false);
   EXPECT_EQ(switcher->Cameras().size(), 3u);
 }

@@ -1,6 +1,6 @@
 // Level 1 of the store for the characters' tests and benchmarks: its floors as the level
-// layout places them (box colliders), with the authored navigation (the surface, the
-// staircase and floor-hole links) and shoppers copied from the authored template.
+// layout places them (box colliders), with the navigation authored in the level's scene (the
+// surface, the staircase and floor-hole links) and shoppers copied from the authored template.
 #pragma once
 
 #include <cstdlib>
@@ -51,10 +51,21 @@ inline std::string Read(const std::filesystem::path& file) {
 inline void LoadContent() {
   std::filesystem::path c = ContentFolder();
   std::vector<std::pair<std::string, std::string>> files;
-  for (const char* f : {"characters/animation_installers.json", "characters/shopper_materials.json",
-                        "templates/level_01_navigation.json", "templates/shopper.json"})
+  for (const char* f : {"characters/animation_installers.json", "characters/shopper_materials.json", "templates/shopper.json"})
     files.emplace_back(f, Read(c / f));
   engine::AssetStore::LoadTexts(files);
+}
+
+// A copy of the level scene's root object of that name.
+inline engine::GameObject* FromLevel(const std::string& name) {
+  engine::Json level = engine::Json::parse(Read(ContentFolder() / "scene_flow/scenes/level_01.json"));
+  for (const engine::Json& object : level["scene"]["objects"])
+    if (object.value("name", "") == name) {
+      auto* t = engine::AssetStore::Add(std::make_unique<engine::Template>());
+      t->SetSource(object, "level_01.json");
+      return t->Instantiate();
+    }
+  throw std::runtime_error("level_01.json has no root object " + name);
 }
 
 inline engine::GameObject* Floor(const char* name, const Vector3& center, const Vector3& size) {
@@ -69,8 +80,7 @@ inline engine::GameObject* Floor(const char* name, const Vector3& center, const 
 inline engine::NavMeshSurface* Build() {
   Floor("Ground Floor", {3, -0.1f, 0.5f}, {36, 0.2f, 3});
   Floor("Upper Floor", {7.5f, 3.85f, 0.5f}, {27, 0.3f, 3});
-  engine::GameObject* navigation = engine::AssetStore::Get<engine::Template>("level_01/navigation")->Instantiate();
-  return navigation->GetComponent<engine::NavMeshSurface>();
+  return FromLevel("Navigation")->GetComponent<engine::NavMeshSurface>();
 }
 
 inline engine::GameObject* Shopper(const Vector3& at) {
