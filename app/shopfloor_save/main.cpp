@@ -1,7 +1,8 @@
 // shopfloor-save: inspects save files with the stream reader alone, so any well-formed
 // stream can be shown, whatever classes it names.
 //
-//   shopfloor-save dump FILE   the file as JSON
+//   shopfloor-save dump FILE   the file as JSON; a key-value save (a level save among them)
+//                              also as "entries", each key with its value in plain JSON
 //   shopfloor-save check DIR   one line per file of a save folder ("ok" or what is wrong);
 //                              exits with 1 when any file is damaged
 #include <algorithm>
@@ -44,7 +45,10 @@ int Dump(const fs::path& file) {
   }
   try {
     Nrbf::Stream stream = Nrbf::ReadStream(bytes, file.generic_string());
-    std::cout << Nrbf::StreamToJson(stream).dump(2) << "\n";
+    auto out = nlohmann::ordered_json::parse(Nrbf::StreamToJson(stream).dump());
+    nlohmann::ordered_json entries = Nrbf::EntriesToJson(stream);
+    if (!entries.is_null()) out["entries"] = std::move(entries);
+    std::cout << out.dump(2) << "\n";
     return 0;
   } catch (const Nrbf::FormatException& e) {
     std::cerr << "damaged: " << e.what() << "\n";

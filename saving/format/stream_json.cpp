@@ -112,7 +112,99 @@ class Printer {
   std::unordered_set<std::int32_t> _shown;
 };
 
+// The values view of EntriesToJson. An object deeper than the nesting limit shows as a
+// reference, so a cycle ends.
+class ValuePrinter {
+ public:
+  explicit ValuePrinter(const Stream& s) : _s(s) {}
+
+  nlohmann::ordered_json Slot(const Nrbf::Slot& s, int depth) {
+    switch (s.kind) {
+      case Slot::Kind::Null:
+      case Slot::Kind::NullRun: return nullptr;
+      case Slot::Kind::Primitive: return nlohmann::ordered_json(PrimitiveJson(s.value));
+      case Slot::Kind::Reference:
+        if (const ObjectRecord* o = _s.Find(s.id)) return Object(*o, depth + 1);
+        return {{"$ref", s.id}};
+      case Slot::Kind::Object: return Object(_s.objects[s.object], depth + 1);
+    }
+    return nullptr;
+  }
+
+  nlohmann::ordered_json Object(const ObjectRecord& o, int depth) {
+    if (o.kind == ObjectRecord::Kind::String) return o.text;
+    if (depth > MAX_JSON_DEPTH) return {{"$ref", o.id}};
+    if (o.kind == ObjectRecord::Kind::Array) {
+      nlohmann::ordered_json items = nlohmann::ordered_json::array();
+      for (const auto& s : o.slots)
+        for (std::int64_t k = 0; k < s.Width(); ++k) items.push_back(Slot(s, depth));
+      return items;
+    }
+    const ClassMeta& m = _s.classes[o.meta];
+    if (m.IsSystem() && m.name.rfind("System.Collections.Generic.List`1[", 0) == 0) return List(o, m, depth);
+    if (m.IsSystem() && m.name.rfind("System.Collections.Generic.Dictionary`2[[System.String,", 0) == 0)
+      return Dictionary(o, m, depth);
+    nlohmann::ordered_json j = nlohmann::ordered_json::object();
+    j["$class"] = m.name;
+    for (std::size_t i = 0; i < m.memberNames.size() && i < o.slots.size(); ++i) j[m.memberNames[i]] = Slot(o.slots[i], depth);
+    return j;
+  }
+
+ private:
+  const Nrbf::Slot* Member(const ObjectRecord& o, const ClassMeta& m, const char* name) const {
+    for (std::size_t i = 0; i < m.memberNames.size() && i < o.slots.size(); ++i)
+      if (m.memberNames[i] == name) return &o.slots[i];
+    return nullptr;
+  }
+  nlohmann::ordered_json List(const ObjectRecord& o, const ClassMeta& m, int depth) {
+    const Nrbf::Slot* items = Member(o, m, "_items");
+    const Nrbf::Slot* size = Member(o, m, "_size");
+    nlohmann::ordered_json all = items ? Slot(*items, depth) : nlohmann::ordered_json::array();
+    if (!all.is_array()) return all;
+    std::int64_t n = size && size->kind == Slot::Kind::Primitive ? size->value.AsInt64() : 0;
+    nlohmann::ordered_json out = nlohmann::ordered_json::array();
+    for (std::int64_t i = 0; i < n && i < static_cast<std::int64_t>(all.size()); ++i) out.push_back(all[static_cast<std::size_t>(i)]);
+    return out;
+  }
+  nlohmann::ordered_json Dictionary(const ObjectRecord& o, const ClassMeta& m, int depth) {
+    nlohmann::ordered_json out = nlohmann::ordered_json::object();
+    const Nrbf::Slot* pairs = Member(o, m, "KeyValuePairs");
+    const ObjectRecord* array = pairs && pairs->kind == Slot::Kind::Reference ? _s.Find(pairs->id) : nullptr;
+    if (!array || array->kind != ObjectRecord::Kind::Array) return out;
+    for (const auto& s : array->slots) {
+      if (s.kind != Slot::Kind::Object && s.kind != Slot::Kind::Reference) continue;
+      const ObjectRecord* pair = s.kind == Slot::Kind::Object ? &_s.objects[s.object] : _s.Find(s.id);
+      if (!pair || pair->kind != ObjectRecord::Kind::Class) continue;
+      const ClassMeta& pm = _s.classes[pair->meta];
+      const Nrbf::Slot* key = Member(*pair, pm, "key");
+      const Nrbf::Slot* value = Member(*pair, pm, "value");
+      if (!key || !value) continue;
+      nlohmann::ordered_json k = Slot(*key, depth);
+      out[k.is_string() ? k.get<std::string>() : k.dump()] = Slot(*value, depth + 1);
+    }
+    return out;
+  }
+
+  const Stream& _s;
+};
+
 }  // namespace
+
+nlohmann::ordered_json EntriesToJson(const Stream& stream) {
+  const ObjectRecord* root = stream.Find(stream.rootId);
+  if (!root || root->kind != ObjectRecord::Kind::Array ||
+      root->elementType.className != "corvane.Saving.Runtime.AdaptableSave+Entry")
+    return nullptr;
+  ValuePrinter p(stream);
+  nlohmann::ordered_json out = nlohmann::ordered_json::object();
+  for (const auto& s : root->slots) {
+    if (s.kind != Slot::Kind::Object && s.kind != Slot::Kind::Reference) continue;
+    nlohmann::ordered_json entry = p.Slot(s, 0);
+    if (!entry.is_object() || !entry.contains("key") || !entry["key"].is_string()) continue;
+    out[entry["key"].get<std::string>()] = entry.contains("value") ? entry["value"] : nlohmann::ordered_json(nullptr);
+  }
+  return out;
+}
 
 std::string RecordTypeText(const Stream& stream, const ObjectRecord& record) {
   switch (record.kind) {
