@@ -13,6 +13,8 @@
 #include "engine/math.h"
 #include "engine/statics.h"
 #include "engine/type_registry.h"
+#include "saving/format/format_exception.h"
+#include "saving/format/stream_reader.h"
 #include "saving/static_container.h"
 
 namespace corvane::Saving::Runtime {
@@ -72,6 +74,16 @@ void WriteFileReplacing(const std::string& path, const std::vector<std::uint8_t>
     ::unlink(temp.c_str());
     FailIO("Could not replace file", path, error);
   }
+  // The rename is only durable once the folder's entry is on disk.
+  std::string folder = fs::path(path).parent_path().string();
+  int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) FailIO("Could not open folder", folder, errno);
+  if (::fsync(dir) != 0) {
+    int error = errno;
+    ::close(dir);
+    FailIO("Could not sync folder", folder, error);
+  }
+  ::close(dir);
 }
 
 std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
@@ -81,6 +93,8 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
   if (!in) FailIO("Could not open file", path, errno);
   std::vector<std::uint8_t> bytes;
   auto size = fs::file_size(path, ec);
+  if (!ec && size > Nrbf::MAX_STREAM_BYTES)
+    throw Nrbf::FormatException(path, 0, fmt::format("the file has {} bytes; save streams have at most {}", size, Nrbf::MAX_STREAM_BYTES));
   if (!ec) bytes.reserve(static_cast<std::size_t>(size));
   bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   if (in.bad()) FailIO("Could not read file", path, errno);
@@ -95,9 +109,10 @@ void SaveSystemCore::Serialize(SerializationType type, std::vector<std::uint8_t>
   SharedSerializer().Serialize(obj, stream);
 }
 
-Value SaveSystemCore::Deserialize(SerializationType type, std::span<const std::uint8_t> stream, std::string_view source) {
+Value SaveSystemCore::Deserialize(SerializationType type, std::span<const std::uint8_t> stream, std::string_view source,
+                                  const ClassInfo* expected) {
   if (type != SerializationType::Binary) throw engine::ArgumentException("Invalid serialization type");
-  return SharedSerializer().Deserialize(stream, source);
+  return SharedSerializer().Deserialize(stream, source, expected);
 }
 
 void SaveSystemCore::SetSerializationBinder(std::shared_ptr<const TypeNameBinder> binder) {
@@ -174,11 +189,36 @@ void SaveSystem::LogBuffer(engine::LogType type) {
   if (_logEvents) Core::Log(_stringBuilder, type);
 }
 
+bool SaveSystem::LoadOrStartOver(SaveableBase& saveable) {
+  try {
+    return saveable.Load();
+  } catch (const std::exception& e) {
+    std::string id = saveable.ID();
+    std::string path = FilePath(id);
+    std::string kept = SetAside(path);
+    Core::Log(fmt::format("{0} could not be loaded: {1}; {2}, and {0} starts from its defaults", id, e.what(),
+                          kept.empty() ? "the file could not be moved aside" : "the file is kept as " + kept),
+              engine::LogType::Error);
+    saveable.LoadDefault();
+    saveable.SetLoadState(false);
+    return false;
+  }
+}
+
+std::string SaveSystem::SetAside(const std::string& path) {
+  std::error_code ec;
+  if (!fs::exists(path, ec)) return {};
+  std::string target = path + ".damaged";
+  for (int n = 2; fs::exists(target, ec); ++n) target = path + ".damaged-" + std::to_string(n);
+  fs::rename(path, target, ec);
+  return ec ? std::string() : target;
+}
+
 void SaveSystem::LoadAll() {
   if (!_enabled) return;
   _stringBuilder = "Next Saves is loaded: \n";
   for (SaveableBase* s : GetTopLevelSaves()) {
-    bool loaded = s->Load();
+    bool loaded = LoadOrStartOver(*s);
     _stringBuilder += s->ID();
     if (!loaded) _stringBuilder += " WITH DEFAULT VALUE";
     _stringBuilder += '\n';
@@ -191,8 +231,13 @@ void SaveSystem::SaveAll() {
   onBeforeSave.Invoke();
   _stringBuilder = "Next Saves is saved: \n";
   for (SaveableBase* s : GetTopLevelSaves()) {
-    s->Save();
     _stringBuilder += s->ID();
+    try {
+      s->Save();
+    } catch (const std::exception& e) {
+      Core::Log(fmt::format("{0} could not be saved: {1}", s->ID(), e.what()), engine::LogType::Error);
+      _stringBuilder += " NOT SAVED";
+    }
     _stringBuilder += '\n';
   }
   LogBuffer();
@@ -234,11 +279,11 @@ void SaveSystem::SaveFile(const Value& obj, const std::string& key) {
   WriteFileReplacing(FilePath(key), _buffer);
 }
 
-Value SaveSystem::LoadFile(const std::string& key) {
+Value SaveSystem::LoadFile(const std::string& key, const ClassInfo* expected) {
   if (!_enabled) return Value();
   std::string path = FilePath(key);
   std::vector<std::uint8_t> bytes = ReadWholeFile(path);
-  return Core::Deserialize(_directorySettings.serializationType, bytes, path);
+  return Core::Deserialize(_directorySettings.serializationType, bytes, path, expected);
 }
 
 bool SaveSystem::SaveExists(const std::string& key) const {
