@@ -9,7 +9,11 @@
 #include <fstream>
 
 #include "core/common/guid_field.h"
+#include "core/startup/sub_systems_project_settings.h"
+#include "engine/asset_store.h"
+#include "engine/fields.h"
 #include "engine/game_object.h"
+#include "engine/startup.h"
 #include "engine/math.h"
 #include "engine/statics.h"
 #include "engine/type_registry.h"
@@ -32,6 +36,17 @@ BinarySerializer& SharedSerializer() {
   static BinarySerializer serializer;
   return serializer;
 }
+
+// Saveables in the content that no save system starts would silently never be saved.
+const bool g_settingsCheck = engine::Startup::Register(engine::StartupPhase::TypesLoaded, "SaveSystem.CheckSettings", [] {
+  std::vector<SaveableBase*> saves = engine::AssetStore::All<SaveableBase>();
+  if (saves.empty()) return;
+  if (auto* settings = Common::Runtime::SubSystemsProjectSettings::Get())
+    for (const auto& s : settings->SubSystems())
+      if (dynamic_cast<SaveSystem*>(s.Get())) return;
+  throw engine::ContentException("the content has saveables ('" + saves.front()->Id() +
+                                 "') but no \"SubSystems\" settings that start a SaveSystem: nothing would be saved");
+});
 
 const bool g_reset = [] {
   engine::Statics::OnReset([] {
@@ -154,6 +169,20 @@ SaveSystem::~SaveSystem() {
 }
 
 StaticContainer* SaveSystem::Container() { return g_container.get(); }
+
+void SaveSystem::OnFieldsLoaded(const nlohmann::json*, engine::LoadContext& ctx) {
+  engine::PathScope inFields(ctx, "fields");
+  if (_subFolders.empty()) {
+    engine::PathScope at(ctx, "_subFolders");
+    ctx.Fail("a save system needs at least one sub-folder: its files are written there");
+  }
+  const auto& interval = _autosavingSettings.autosaveInterval;
+  if (interval.enabled && !(interval.value > 0)) {
+    engine::PathScope inSettings(ctx, "_autosavingSettings");
+    engine::PathScope at(ctx, "autosaveInterval");
+    ctx.Fail(fmt::format("the autosave interval must be more than 0 seconds (it is {}); disable it for no periodic save", interval.value));
+  }
+}
 
 void SaveSystem::Init() {
   _allSaves.Clear();

@@ -99,6 +99,10 @@ class SaveSystem : public Common::Runtime::SubSystem {
         .Add("_serializationBinder", &SaveSystem::_serializationBinder);
   }
 
+  // Refuses authored settings that would lose progress: no sub-folder, an autosave interval
+  // of 0 seconds or less (a save at every frame).
+  void OnFieldsLoaded(const nlohmann::json* fields, engine::LoadContext& ctx) override;
+
   // Life cycle.
   void Init() override;
   void Destory() override;

@@ -59,6 +59,6 @@ class TreeBinder {
   std::int64_t _elementBudget;
 };
 
-inline constexpr std::int64_t ELEMENTS_PER_STREAM_BYTE = 4;
+inline constexpr std::int64_t ELEMENTS_PER_STREAM_BYTE = 1;
 
 }  // namespace corvane::Saving::Runtime

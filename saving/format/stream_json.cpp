@@ -67,9 +67,9 @@ nlohmann::json PrimitiveJson(const Stream& s, const Primitive& p) {
   }
 }
 
-// Drops the version, culture and key of library names ("corvane.Saving.Runtime"), also where a
-// type name qualifies its generic arguments.
 std::string ShortLibrary(std::string_view name) { return std::string(name.substr(0, name.find(','))); }
+
+}  // namespace
 
 std::string ShortTypeName(std::string_view name) {
   std::string out;
@@ -85,6 +85,8 @@ std::string ShortTypeName(std::string_view name) {
   out.append(name.substr(std::min(i, name.size())));
   return out;
 }
+
+namespace {
 
 class Printer {
  public:

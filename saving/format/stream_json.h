@@ -26,6 +26,9 @@ struct JsonOptions {
 };
 
 nlohmann::json StreamToJson(const Stream& stream, const JsonOptions& options = {});
+// A type name without the version, culture and key of the libraries its generic arguments
+// name ("List`1[[System.String, mscorlib]]").
+std::string ShortTypeName(std::string_view name);
 // The text with every byte that is not part of valid UTF-8 written as \xHH.
 std::string PrintableText(std::string_view text);
 // The stored type of a record: a class name, an array type ("System.Int32[]"), "System.String".
