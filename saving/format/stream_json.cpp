@@ -188,8 +188,12 @@ std::string RecordTypeText(const Stream& stream, const ObjectRecord& record) {
     case ObjectRecord::Kind::String: return "System.String";
     case ObjectRecord::Kind::Class: return stream.classes[record.meta].name;
     case ObjectRecord::Kind::Array: {
-      std::string dims = record.lengths.size() > 1 ? "[" + std::string(record.lengths.size() - 1, ',') + "]" : "[]";
-      return ElementTypeText(record.elementType) + dims;
+      // Appended in place: GCC 12 at -O3 warns falsely about the temporaries of "[" + ... + "]".
+      std::string text = ElementTypeText(record.elementType);
+      text += '[';
+      text.append(record.lengths.size() > 1 ? record.lengths.size() - 1 : 0, ',');
+      text += ']';
+      return text;
     }
   }
   return "?";

@@ -8,8 +8,9 @@
 // declare MAX_NULL_SLACK elements more than bytes are left (a null run is one slot, whatever
 // its count). Records nest at most MAX_NESTING_DEPTH deep. Object ids and library ids are
 // looked up in hash maps. Time is thus linear in the stream's size, and the tree takes at most
-// about 70 bytes per stream byte (a slot is 32 bytes; a string record, the smallest record at
-// 6 bytes, takes about 400 with its slot and id entry); bench/saving measures it.
+// about 45 bytes per stream byte (a slot is 32 bytes; a string record, the smallest record at
+// 6 bytes, takes about 260 with its slot and id entry); bench/saving/size_bomb_bench.cpp
+// measures it.
 #pragma once
 
 #include <cstdint>
