@@ -11,6 +11,7 @@ namespace tweening_test {
 namespace {
 
 constexpr float DT = 1.0f / 60.0f;
+using Strings = std::vector<std::string>;
 
 float Cubic(float k) { return k * k * k; }
 
@@ -178,6 +179,42 @@ TEST_F(TweeningTest, ThousandsOfTweensFinishingInRandomOrderKeepEveryValue) {
                   << ", pause at " << p.pauseAt << " for " << p.pauseFrames << ": " << p.faults << " faults, "
                   << p.completions << " completions at " << p.completedAt << " (expected " << p.ExpectedEnd() << ")";
   }
+}
+
+// A hot tween's only callback runs from the engine's record; what it changes on its tween
+// takes effect as for any raise: the callback it adds waits for the next update, the one it
+// removes (itself) still finishes this call, and the tween's time goes on without a gap.
+std::vector<std::string>* g_calls = nullptr;
+Tween* g_tween = nullptr;
+void Second(float) { g_calls->push_back("second"); }
+void First(float) {
+  g_calls->push_back("first");
+  if (g_calls->size() == 3) {
+    g_tween->AddUpdated(&Second);
+    g_tween->RemoveUpdated(Tween::UpdateEntry(std::in_place_index<2>, TweenDelegates::ProgressUpdateCallback(&First)));
+  }
+}
+TEST_F(TweeningTest, AHotTweensCallbackChangesItsListForTheNextUpdate) {
+  TweenHandle h = Tween::Create(1.0f);
+  g_tween = h.GetValue();
+  g_calls = &events;
+  h.AddOnUpdate(&First).Push(UpdateType::Update);
+  Steps(4, 0.125f);
+  EXPECT_EQ(events, (Strings{"first", "first", "first", "second", "second"}));
+  EXPECT_FLOAT_EQ(g_tween->Time(), 0.5f);
+  g_calls = nullptr;
+}
+
+// A callback that changes itself when called is raised from the tween's list in every update,
+// hot or not, so its state carries over cycle ends.
+TEST_F(TweeningTest, AMutableCallbackKeepsItsStateAcrossCycleEnds) {
+  int calls = 0;
+  int* out = &calls;
+  TweenHandle h = Tween::Create(1.0f, 0.0f, 3, LoopType::Repeat, &Easing::Linear, false);
+  h.AddOnUpdate([n = 0, out](float) mutable { *out = ++n; }).Push(UpdateType::Update);
+  Steps(12, 0.25f);  // three cycles of four updates, after the push's own
+  EXPECT_EQ(calls, 13);
+  EXPECT_FALSE(h.IsAlive());
 }
 
 }  // namespace
