@@ -8,6 +8,7 @@ namespace engine {
 namespace {
 LogCapture* g_capture = nullptr;
 bool g_quiet = false;
+Log::ConsoleFormat g_consoleFormat = nullptr;
 
 const char* Prefix(LogType type) {
   switch (type) {
@@ -28,6 +29,12 @@ void Log::Write(LogType type, std::string_view text, const Object* context) {
     return;
   }
   if (g_quiet && type == LogType::Message) return;
+  std::string formatted;
+  if (g_consoleFormat) {
+    formatted = g_consoleFormat(text);
+    if (formatted.empty()) return;
+    text = formatted;
+  }
   if (ctx.empty())
     fmt::print(stderr, "{}{}\n", Prefix(type), text);
   else
@@ -42,6 +49,7 @@ void Log::Assert(bool condition, std::string_view text, const Object* context) {
 }
 void Log::Exception(const std::exception& e, const Object* context) { Write(LogType::Exception, e.what(), context); }
 void Log::SetQuiet(bool quiet) { g_quiet = quiet; }
+void Log::SetConsoleFormat(ConsoleFormat format) { g_consoleFormat = format; }
 
 LogCapture::LogCapture() : _outer(g_capture) { g_capture = this; }
 LogCapture::~LogCapture() { g_capture = _outer; }

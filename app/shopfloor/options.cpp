@@ -24,6 +24,8 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 
 }  // namespace
 
+std::filesystem::path DefaultContentFolder() { return SHOPFLOOR_SOURCE_CONTENT; }
+
 const char* UsageText() {
   return "usage: shopfloor [options]\n"
          "  --headless         run without a window\n"
@@ -31,12 +33,15 @@ const char* UsageText() {
          "  --debug-panel      start with the debug panel shown (F1 toggles it)\n"
          "  --seconds N        stop after N seconds of game time\n"
          "  --frames N         stop after N frames\n"
-         "  --data-dir DIR     persistent data folder\n"
-         "  --content DIR      content folder (default: content)\n"
+         "  --data-dir DIR     where the saves go (default: $XDG_DATA_HOME/shopfloor,\n"
+         "                     else ~/.local/share/shopfloor)\n"
+         "  --content DIR      content folder (default: the content of the source tree)\n"
          "  --scene NAME       first scene (default: the scene of build index 0)\n"
          "  --screenshot FILE  write the last frame as PNG (needs a window)\n"
-         "  --size WxH         window size (default: 540x960)\n"
-         "  --help             show this text\n";
+         "  --size WxH         window size (default: 9:16, up to 540x960, fitting the screen)\n"
+         "  --help, -h         show this text\n"
+         "Without --seconds or --frames a run goes on until the window is closed or Ctrl+C;\n"
+         "a headless one then runs in real time, a bounded one as fast as it can.\n";
 }
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
