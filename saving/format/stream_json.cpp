@@ -119,8 +119,11 @@ std::string RecordTypeText(const Stream& stream, const ObjectRecord& record) {
     case ObjectRecord::Kind::String: return "System.String";
     case ObjectRecord::Kind::Class: return stream.classes[record.meta].name;
     case ObjectRecord::Kind::Array: {
-      std::string dims = record.lengths.size() > 1 ? "[" + std::string(record.lengths.size() - 1, ',') + "]" : "[]";
-      return ElementTypeText(record.elementType) + dims;
+      // "[]", "[,]", ... built in place: GCC 12 at -O3 misreads the operator+ form as an
+      // overlapping copy (-Wrestrict).
+      std::string text = ElementTypeText(record.elementType) + '[';
+      if (record.lengths.size() > 1) text.append(record.lengths.size() - 1, ',');
+      return text += ']';
     }
   }
   return "?";
