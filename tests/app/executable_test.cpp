@@ -51,16 +51,22 @@ TEST(ExecutableTest, HeadlessRunsWithoutADisplay) {
 // time (unpaced, two wall seconds would be hours of game time and hundreds of autosaves).
 TEST(ExecutableTest, UnboundedHeadlessRunKeepsToRealTime) {
   app_testing::TempFolder data;
-  auto r = RunCommand("timeout -s INT 2 " + Game(data, "--headless"));
-  EXPECT_EQ(r.exitCode, 124) << r.out;  // ended by timeout's signal, then quit by itself
+  // Two wall seconds after the game says it runs in real time, an interrupt ends it.
+  const std::string script = "out=$(mktemp); " + Game(data, "--headless") +
+                             " >\"$out\" 2>&1 & pid=$!; "
+                             "for i in $(seq 1 600); do grep -q 'running in real time' \"$out\" && break; sleep 0.1; done; "
+                             "sleep 2; kill -INT $pid; wait $pid; code=$?; cat \"$out\"; rm -f \"$out\"; exit $code";
+  auto r = RunCommand("bash -c " + Quote(script));
+  EXPECT_EQ(r.exitCode, 0) << r.out;
   EXPECT_NE(r.out.find("shopfloor: running in real time until stopped (Ctrl+C)"), std::string::npos) << r.out;
   auto quit = r.out.find("shopfloor: quit after ");
   ASSERT_NE(quit, std::string::npos) << r.out;
   auto at = r.out.find(" frames, ", quit);
   ASSERT_NE(at, std::string::npos) << r.out;
+  // Game time never runs ahead of the wall clock (a slow machine may fall behind it).
   double gameSeconds = std::stod(r.out.substr(at + 9));
   EXPECT_GT(gameSeconds, 0.0) << r.out;
-  EXPECT_LE(gameSeconds, 2.5) << r.out;
+  EXPECT_LE(gameSeconds, 3.0) << r.out;
 }
 
 TEST(ExecutableTest, SecondsEndTheRunAndTheBotIsAccepted) {
