@@ -141,7 +141,8 @@ void CheckTrees(Batch& b) {
   World scratch;
   Scene scene = scratch.CreateScene("check");
   scratch.BeginBuild(scene);
-  for (auto& src : b.scenes) SceneBuilder::Build(src.objects, src.file, nullptr, "scene/objects");
+  for (auto& src : b.scenes)
+    SceneBuilder::Build(src.objects, src.file, nullptr, "scene/objects", "scene '" + src.name + "'");
   for (auto& a : b.assets)
     if (auto* t = dynamic_cast<Template*>(a.get())) t->Check();
   scratch.EndBuild();
