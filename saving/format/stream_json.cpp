@@ -163,7 +163,7 @@ class ValuePrinter {
     switch (s.kind) {
       case Slot::Kind::Null:
       case Slot::Kind::NullRun: return nullptr;
-      case Slot::Kind::Primitive: return nlohmann::ordered_json(PrimitiveJson(s.value));
+      case Slot::Kind::Primitive: return nlohmann::ordered_json(PrimitiveJson(_s, s.value));
       case Slot::Kind::Reference:
         if (const ObjectRecord* o = _s.Find(s.id)) return Object(*o, depth + 1);
         return {{"$ref", s.id}};

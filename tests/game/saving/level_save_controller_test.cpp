@@ -179,7 +179,7 @@ namespace {
 
 class DamagedLevelSaveTest : public LevelSaveControllerTest {};
 
-TEST_F(DamagedLevelSaveTest, ADamagedFileIsRefusedAtStartAndKeptAsItIs) {
+TEST_F(DamagedLevelSaveTest, ADamagedFileIsKeptAsideAndTheLevelStartsFromItsDefaults) {
   StartStore();
   Content("a")->progress = 5;
   SaveAll();
@@ -189,15 +189,18 @@ TEST_F(DamagedLevelSaveTest, ADamagedFileIsRefusedAtStartAndKeptAsItIs) {
   WriteSaveFile(bytes);
   g_calls.clear();
   Restart();
-  ASSERT_EQ(driver->StartupFailures().size(), 1u);
-  const std::string& failure = driver->StartupFailures()[0];
-  EXPECT_EQ(failure.rfind("SubSystemsInitializer.InitializeSubsystems: " + SaveFile().generic_string() + ": offset ", 0), 0u)
-      << failure;
-  // The level still starts, from its defaults, and nothing writes over the damaged file.
+  // The failure stays local: start-up goes on, the file is kept aside under a name that says so.
+  EXPECT_TRUE(driver->StartupFailures().empty());
+  fs::path kept = SaveFile().string() + ".damaged";
+  ASSERT_TRUE(fs::exists(kept));
+  std::ifstream in(kept, std::ios::binary);
+  EXPECT_EQ(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {}), bytes);
   EXPECT_EQ(g_calls, (std::vector<std::string>{"b default", "a default"}));
+  // Saving goes on into a fresh file.
   driver->Steps(10);
   driver->Quit();
-  EXPECT_EQ(ReadSaveFile(), bytes);
+  EXPECT_TRUE(fs::exists(SaveFile()));
+  EXPECT_NE(ReadSaveFile(), bytes);
 }
 
 }  // namespace
