@@ -47,6 +47,17 @@ TEST_F(StockpileTest, TheOverrideCapsIsFullButNotAdding) {
   EXPECT_TRUE(grid->HasItems());
 }
 
+TEST_F(StockpileTest, FixingTheGuidGivesTheStockpileAFreshOne) {
+  auto* grid = GameObject::Create("shelf")->AddComponent<GridStockpile>();
+  EXPECT_EQ(grid->ReferenceGuidValidation(), grid);
+  grid->FixGuid();
+  std::string first = grid->GetGUID();
+  EXPECT_EQ(first.size(), 36u);
+  grid->FixGuid();
+  EXPECT_NE(grid->GetGUID(), first);
+  EXPECT_FALSE(grid->GuidField().UsingUserDefinedId());
+}
+
 // The level's goods as content: pooled apples and milk, their item types and the level's item
 // type model.
 const char* const GOODS = R"({"assets": [

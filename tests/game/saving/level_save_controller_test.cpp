@@ -184,20 +184,40 @@ TEST_F(DamagedLevelSaveTest, ADamagedFileIsRefusedAtStartAndKeptAsItIs) {
   Content("a")->progress = 5;
   SaveAll();
   driver.reset();
-  auto bytes = ReadSaveFile();
-  bytes.resize(bytes.size() / 2);
-  WriteSaveFile(bytes);
-  g_calls.clear();
-  Restart();
-  ASSERT_EQ(driver->StartupFailures().size(), 1u);
-  const std::string& failure = driver->StartupFailures()[0];
-  EXPECT_EQ(failure.rfind("SubSystemsInitializer.InitializeSubsystems: " + SaveFile().generic_string() + ": offset ", 0), 0u)
-      << failure;
-  // The level still starts, from its defaults, and nothing writes over the damaged file.
-  EXPECT_EQ(g_calls, (std::vector<std::string>{"b default", "a default"}));
-  driver->Steps(10);
-  driver->Quit();
-  EXPECT_EQ(ReadSaveFile(), bytes);
+  const auto good = ReadSaveFile();
+  auto truncated = good;
+  truncated.resize(good.size() / 2);
+  // A record class outside the allow-list.
+  auto foreign = good;
+  const std::string name = "Openable.OpenableContentSave";
+  auto at = std::search(foreign.begin(), foreign.end(), name.begin(), name.end());
+  ASSERT_NE(at, foreign.end());
+  *(at + 9) = 'X';
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"truncated", truncated, ": offset "},
+      {"foreign class", foreign,
+       "Openable.XpenableContentSave (Game.Scripts.Runtime, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null) is not "
+       "allowed in save files"}};
+  for (const Case& c : cases) {
+    WriteSaveFile(c.bytes);
+    g_calls.clear();
+    Restart();
+    ASSERT_EQ(driver->StartupFailures().size(), 1u) << c.name;
+    const std::string& failure = driver->StartupFailures()[0];
+    EXPECT_EQ(failure.rfind("SubSystemsInitializer.InitializeSubsystems: " + SaveFile().generic_string() + ": ", 0), 0u)
+        << failure;
+    EXPECT_NE(failure.find(c.says), std::string::npos) << failure;
+    // The level still starts, from its defaults, and nothing writes over the damaged file.
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"b default", "a default"})) << c.name;
+    driver->Steps(10);
+    driver->Quit();
+    EXPECT_EQ(ReadSaveFile(), c.bytes) << c.name;
+  }
 }
 
 }  // namespace
