@@ -1,7 +1,7 @@
 // Components: behaviour attached to a scene object, called by the frame loop. Lifecycle:
 // Awake (created, first time active), OnEnable, Start (before its first per-frame call),
 // Update / FixedUpdate / LateUpdate, OnDisable, OnDestroy; trigger contacts and application
-// focus, pause and quit. Within one execution order, components run in creation order.
+// focus, pause and quit. Lower execution orders run first (world.h gives the rule).
 #pragma once
 
 #include <cstdint>
@@ -31,7 +31,7 @@ class Component : public Object {
   void SetEnabled(bool enabled);
   bool IsActiveAndEnabled() const { return _live; }
 
-  // Lower runs earlier. Read once, when the component first joins the frame loop.
+  // Lower runs earlier. A constant of the component: it is read whenever components are ordered.
   virtual int ExecutionOrder() const { return 0; }
   // The registered type name ("" for unregistered components).
   virtual std::string_view TypeName() const { return {}; }
@@ -74,7 +74,6 @@ class Component : public Object {
 
   GameObject* _gameObject = nullptr;
   std::uint64_t _sequence;
-  int _order = 0;
   bool _enabled = true;
   bool _awoken = false;
   bool _started = false;

@@ -1,6 +1,7 @@
 #include "engine/game_object.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/log.h"
 #include "engine/world.h"
@@ -129,37 +130,55 @@ void GameObject::SetActive(bool active) {
 }
 
 namespace {
-// Snapshots of components and children for activation walks, as stacks in recycled buffers
-// (walks nest), so toggling activation allocates nothing once warm.
-std::vector<Component*>& ComponentScratch() {
-  static std::vector<Component*> scratch;
-  return scratch;
-}
-std::vector<GameObject*>& ChildScratch() {
-  static std::vector<GameObject*> scratch;
+// An activation batch: the components of every object marked since the batch began, with
+// their execution order and place in the walk. Batches nest (a hook may switch another object
+// on), so they are stacked in one recycled buffer and toggling activation allocates nothing
+// once warm.
+struct BatchEntry {
+  Component* component;
+  int order;
+  std::uint32_t walk;
+};
+std::vector<BatchEntry>& ActivationScratch() {
+  static std::vector<BatchEntry> scratch;
   return scratch;
 }
 }  // namespace
 
 void GameObject::UpdateActiveInHierarchy(bool parentActive) {
+  std::size_t batch = BeginActivation();
+  MarkActiveInHierarchy(parentActive);
+  RefreshActivation(batch);
+}
+
+std::size_t GameObject::BeginActivation() { return ActivationScratch().size(); }
+
+void GameObject::MarkActiveInHierarchy(bool parentActive) {
   if (_destroying) return;
   _activeInHierarchy = parentActive && _activeSelf;
-  // Snapshot: hooks may add components or children.
-  auto& comps = ComponentScratch();
-  std::size_t base = comps.size();
-  for (auto& c : _components) comps.push_back(c.get());
-  std::size_t end = comps.size();
-  for (std::size_t i = base; i < end; ++i) comps[i]->Refresh();
-  comps.resize(base);
-  auto& kids = ChildScratch();
-  base = kids.size();
-  for (auto& c : _children) kids.push_back(c.get());
-  end = kids.size();
-  for (std::size_t i = base; i < end; ++i) {
-    GameObject* k = kids[i];
-    if (k->_parent == this && !k->_destroying) k->UpdateActiveInHierarchy(_activeInHierarchy);
+  auto& batch = ActivationScratch();
+  for (auto& c : _components) {
+    auto walk = static_cast<std::uint32_t>(batch.size());
+    batch.push_back({c.get(), c->ExecutionOrder(), walk});
   }
-  kids.resize(base);
+  for (auto& child : _children) child->MarkActiveInHierarchy(_activeInHierarchy);
+}
+
+void GameObject::RefreshActivation(std::size_t begin) {
+  auto& batch = ActivationScratch();
+  std::size_t end = batch.size();
+  auto first = batch.begin() + static_cast<std::ptrdiff_t>(begin);
+  auto byOrder = [](const BatchEntry& a, const BatchEntry& b) { return a.order < b.order; };
+  // Places in the walk are unique, so the order is total and an unstable sort (which needs no
+  // buffer) gives the stable result.
+  if (!std::is_sorted(first, batch.end(), byOrder))
+    std::sort(first, batch.end(), [](const BatchEntry& a, const BatchEntry& b) {
+      return a.order != b.order ? a.order < b.order : a.walk < b.walk;
+    });
+  // Hooks may change the hierarchy; each Refresh reads the state as it is by then, and nested
+  // batches live above end.
+  for (std::size_t i = begin; i < end; ++i) batch[i].component->Refresh();
+  batch.resize(begin);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {

@@ -114,7 +114,14 @@ class GameObject : public Object {
 
   explicit GameObject(std::string name);
   void Attach(std::unique_ptr<Component> component);
+  // Activation: the objects marked between BeginActivation and RefreshActivation become
+  // active or inactive together; their components' creation, enabling and disabling hooks
+  // then run in execution order, equal orders in the order of the walk (an object's components
+  // as attached, then its children's).
   void UpdateActiveInHierarchy(bool parentActive);
+  static std::size_t BeginActivation();
+  void MarkActiveInHierarchy(bool parentActive);
+  static void RefreshActivation(std::size_t batch);
   void DestroyNow();
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {

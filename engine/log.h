@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/event.h"
+
 namespace engine {
 
 class Object;
@@ -32,6 +34,9 @@ class Log {
 
   // Hides message lines from the console (warnings and worse still show). Captures see all.
   static void SetQuiet(bool quiet);
+
+  // Raised for every line written, captured or not (the debug panel's console listens).
+  static Event<const LogLine&>& Received();
 };
 
 // Collects every log line written while it lives (captures nest; the innermost collects).
