@@ -24,12 +24,14 @@ void GridStockpile::Configure(GridFillOrder fillOrder, Vector3Int gridSize, Vect
   _gridSize = gridSize;
   _cellSize = cellSize;
   _root = engine::Ref<engine::GameObject>(root);
+  _built = false;
   BuildElements();
 }
 
 void GridStockpile::Awake() { BuildElements(); }
 
-void GridStockpile::BuildElements() {
+void GridStockpile::BuildElements() const {
+  if (_built) return;
   if (_gridSize.x < 0 || _gridSize.y < 0 || _gridSize.z < 0)
     throw engine::ArgumentException(fmt::format("GridStockpile {0}: the grid size {1} is negative.", GetGameObject()->Name(),
                                                 Text(_gridSize)));
@@ -38,6 +40,7 @@ void GridStockpile::BuildElements() {
   for (int x = 0; x < _gridSize.x; ++x)
     for (int y = 0; y < _gridSize.y; ++y)
       for (int z = 0; z < _gridSize.z; ++z) _elements.emplace_back(Vector3Int{x, y, z});
+  _built = true;
 }
 
 void GridStockpile::OnDestroy() {
@@ -59,7 +62,8 @@ StockpileElement& GridStockpile::operator[](const Vector3Int& p) {
 }
 
 const StockpileElement& GridStockpile::operator[](const Vector3Int& p) const {
-  if (!Contains(p) || _elements.size() != static_cast<std::size_t>(Capacity()))
+  BuildElements();
+  if (!Contains(p))
     throw engine::ArgumentOutOfRangeException(
         fmt::format("The grid position {0} is outside the grid {1}.", Text(p), Text(_gridSize)));
   return _elements[static_cast<std::size_t>((p.x * _gridSize.y + p.y) * _gridSize.z + p.z)];

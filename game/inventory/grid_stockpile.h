@@ -3,7 +3,9 @@
 // order. Cell positions are in the root's local space: rows centred on the root along x, layers
 // growing up from it, rows growing along +z; a grid scales its cells by the item size.
 //
-// Decision: without an authored root the stockpile's own object is the root.
+// Decisions: without an authored root the stockpile's own object is the root. The cells are
+// built when the object awakes or at their first use, whichever comes first, so a stockpile on
+// an inactive object (a shelf not bought yet) can be restored by the level's save.
 #pragma once
 
 #include <vector>
@@ -80,7 +82,8 @@ class GridStockpile : public Stockpile {
   void VisitElements(F&& visit) const {
     VisitGridInOrder(_fillOrder, _gridSize, {}, [&](const engine::Vector3Int& p) { return visit((*this)[p]); });
   }
-  void BuildElements();
+  // Builds the cells unless they are built.
+  void BuildElements() const;
   bool Contains(const engine::Vector3Int& p) const;
   // The world position function of a cell: the root's transform of its local position.
   engine::Delegate<engine::Vector3()> CellPosition(const engine::Vector3Int& gridPos) const;
@@ -89,8 +92,9 @@ class GridStockpile : public Stockpile {
   engine::Ref<engine::GameObject> _root;
   engine::Vector3Int _gridSize{2, 4, 2};
   engine::Vector3 _cellSize{0.15f, 0.1f, 0.1f};
-  // [x][y][z], x outermost.
-  std::vector<StockpileElement> _elements;
+  // [x][y][z], x outermost; built once.
+  mutable std::vector<StockpileElement> _elements;
+  mutable bool _built = false;
 };
 
 }  // namespace Game::Scripts::Runtime::InventorySystem

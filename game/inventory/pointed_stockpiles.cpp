@@ -15,7 +15,13 @@ ENGINE_REGISTER_TYPE(PointedStockpiles, "PointedStockpiles");
 void PointedStockpiles::SetPoints(std::vector<engine::GameObject*> points) {
   _points.clear();
   for (engine::GameObject* p : points) _points.emplace_back(p);
+  _built = false;
   BuildItems();
+}
+
+std::vector<engine::Ref<WorldItem>>& PointedStockpiles::Items() const {
+  if (!_built) const_cast<PointedStockpiles*>(this)->BuildItems();
+  return _items;
 }
 
 void PointedStockpiles::BuildItems() {
@@ -28,22 +34,24 @@ void PointedStockpiles::BuildItems() {
                                                     GetGameObject()->Name(), i, _points[i]->Name()));
   }
   _items.assign(_points.size(), engine::Ref<WorldItem>());
+  _built = true;
 }
 
 void PointedStockpiles::OnDestroy() {
-  for (auto& slot : _items)
+  for (auto& slot : Items())
     if (WorldItem* item = slot.Get()) item->StopFlight();
 }
 
 int PointedStockpiles::ContainsCount() const {
   int count = 0;
-  for (const auto& slot : _items) count += slot ? 1 : 0;
+  for (const auto& slot : Items()) count += slot ? 1 : 0;
   return count;
 }
 
 bool PointedStockpiles::TryGetFreePoint(engine::GameObject*& point) const {
-  for (std::size_t i = 0; i < _items.size(); ++i)
-    if (!_items[i]) {
+  auto& items = Items();
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (!items[i]) {
       point = _points[i].Get();
       return point != nullptr;
     }
@@ -53,14 +61,15 @@ bool PointedStockpiles::TryGetFreePoint(engine::GameObject*& point) const {
 
 void PointedStockpiles::AddItem(WorldItem* item, bool isInstantSet) {
   if (!item) throw engine::ArgumentException("AddItem needs an item.");
+  auto& items = Items();
   std::size_t index = 0;
-  while (index < _items.size() && _items[index]) ++index;
+  while (index < items.size() && items[index]) ++index;
   engine::GameObject* point = index < _points.size() ? _points[index].Get() : nullptr;
   if (!point) {
     engine::Log::Error("No free space in stockpile!", GetGameObject());
     return;
   }
-  _items[index] = engine::Ref<WorldItem>(item);
+  items[index] = engine::Ref<WorldItem>(item);
   engine::GameObject* object = item->GetGameObject();
   if (isInstantSet) {
     item->StopFlight();
@@ -79,10 +88,11 @@ void PointedStockpiles::AddItem(WorldItem* item, bool isInstantSet) {
 }
 
 bool PointedStockpiles::ExtractItem(WorldItem*& worldItem, const WorldItemType* itemTypeFilter) {
-  for (std::size_t i = _items.size(); i-- > 0;) {
-    WorldItem* item = _items[i].Get();
+  auto& items = Items();
+  for (std::size_t i = items.size(); i-- > 0;) {
+    WorldItem* item = items[i].Get();
     if (!item || !MatchesFilter(*item, itemTypeFilter)) continue;
-    _items[i].Reset();
+    items[i].Reset();
     item->StopFlight();
     onChangedItems.Invoke(false, item);
     worldItem = item;
@@ -95,13 +105,13 @@ bool PointedStockpiles::ExtractItem(WorldItem*& worldItem, const WorldItemType* 
 
 bool PointedStockpiles::ExistItemType(const WorldItemType* itemTypeFilter) const {
   if (!itemTypeFilter) return false;
-  for (const auto& slot : _items)
+  for (const auto& slot : Items())
     if (const WorldItem* item = slot.Get(); item && TypeOf(*item) == itemTypeFilter) return true;
   return false;
 }
 
 void PointedStockpiles::ExtractItemsIds(std::vector<std::string>& ids) const {
-  for (const auto& slot : _items)
+  for (const auto& slot : Items())
     if (const WorldItem* item = slot.Get())
       if (const std::string* guid = TypeGuidOf(*item)) ids.push_back(*guid);
 }
@@ -111,7 +121,7 @@ Vector3 PointedStockpiles::GetUpperPoint() const {
   float sumX = 0;
   float sumZ = 0;
   float topY = 0;
-  for (const auto& slot : _items) {
+  for (const auto& slot : Items()) {
     const WorldItem* item = slot.Get();
     if (!item) continue;
     const Vector3 local = item->GetTransform().LocalPosition();

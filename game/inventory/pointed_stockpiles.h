@@ -1,5 +1,8 @@
 // A stockpile that places its items on authored points, in priority order: an item takes the
 // first free point and an extraction the last matching one. Points are not compacted.
+//
+// Decision: the map of points is built when the object awakes or at its first use, whichever
+// comes first, so a stockpile on an inactive object can be restored by the level's save.
 #pragma once
 
 #include <vector>
@@ -29,7 +32,7 @@ class PointedStockpiles : public Stockpile {
   // The first point in order that holds nothing.
   [[nodiscard]] bool TryGetFreePoint(engine::GameObject*& point) const;
   // The item on the point at index, or null.
-  WorldItem* ItemAt(std::size_t index) const { return _items.at(index).Get(); }
+  WorldItem* ItemAt(std::size_t index) const { return Items().at(index).Get(); }
   const std::vector<engine::Ref<engine::GameObject>>& Points() const { return _points; }
 
   // Authoring from code, before the object awakes.
@@ -37,15 +40,17 @@ class PointedStockpiles : public Stockpile {
 
  protected:
   // Builds the map of points; a missing or repeated point is an authoring error.
-  void Awake() override { BuildItems(); }
+  void Awake() override { Items(); }
   void OnDestroy() override;
 
  private:
   void BuildItems();
+  std::vector<engine::Ref<WorldItem>>& Items() const;
 
   std::vector<engine::Ref<engine::GameObject>> _points;
-  // Parallel to _points.
-  std::vector<engine::Ref<WorldItem>> _items;
+  // Parallel to _points; built once.
+  mutable std::vector<engine::Ref<WorldItem>> _items;
+  mutable bool _built = false;
 };
 
 }  // namespace Game::Scripts::Runtime::InventorySystem

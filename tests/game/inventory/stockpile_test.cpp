@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/inventory/grid_stockpile.h"
+#include "game/inventory/pointed_stockpiles.h"
 #include "game/saving/level_save_controller.h"
 #include "game/saving/openable_content_save.h"
 #include "game/saving/stockpile_save.h"
@@ -46,6 +47,17 @@ TEST_F(StockpileTest, TheOverrideCapsIsFullButNotAdding) {
   EXPECT_TRUE(grid->HasItems());
 }
 
+TEST_F(StockpileTest, FixingTheGuidGivesTheStockpileAFreshOne) {
+  auto* grid = GameObject::Create("shelf")->AddComponent<GridStockpile>();
+  EXPECT_EQ(grid->ReferenceGuidValidation(), grid);
+  grid->FixGuid();
+  std::string first = grid->GetGUID();
+  EXPECT_EQ(first.size(), 36u);
+  grid->FixGuid();
+  EXPECT_NE(grid->GetGUID(), first);
+  EXPECT_FALSE(grid->GuidField().UsingUserDefinedId());
+}
+
 // The level's goods as content: pooled apples and milk, their item types and the level's item
 // type model.
 const char* const GOODS = R"({"assets": [
@@ -63,7 +75,8 @@ const char* const GOODS = R"({"assets": [
 const char* const APPLE_ITEM = R"({"template": {"id": "apple_item", "object": {"name": "Apple", "components": [{"type": "WorldItem"}]}}})";
 const char* const MILK_ITEM = R"({"template": {"id": "milk_item", "object": {"name": "Milk", "components": [{"type": "WorldItem"}]}}})";
 
-// A shelf of three cells, a shelf of sixteen capped at two, and a shelf of four.
+// A shelf of three cells, a shelf of sixteen capped at two, a shelf of four, and on an inactive
+// object (content not bought yet) a default shelf and a tree of two points.
 const char* const LEVEL = R"({"scene": {"name": "L1", "objects": [
   {"id": "shelf", "name": "Shelf", "position": [1, 0, 1], "components": [{"type": "GridStockpile", "fields": {
     "_guidField": "shelf", "_gridSize": [1, 1, 3]}}]},
@@ -71,10 +84,17 @@ const char* const LEVEL = R"({"scene": {"name": "L1", "objects": [
     "_guidField": "capped", "_overrideCapacity": {"enabled": true, "value": 2}}}]},
   {"id": "other", "name": "Other", "components": [{"type": "GridStockpile", "fields": {
     "_guidField": "other", "_gridSize": [1, 1, 4]}}]},
+  {"id": "locked", "name": "Not bought yet", "active": false, "children": [
+    {"id": "locked_shelf", "name": "Locked shelf", "components": [{"type": "GridStockpile", "fields": {"_guidField": "locked"}}]},
+    {"id": "tree", "name": "Tree", "components": [{"type": "PointedStockpiles", "fields": {"_guidField": "tree",
+      "_points": [{"object": "p1"}, {"object": "p2"}]}}],
+     "children": [{"id": "p1", "name": "P1"}, {"id": "p2", "name": "P2", "position": [1, 0, 0]}]}]},
   {"name": "Level save", "components": [{"type": "LevelSaveController", "fields": {
     "_openableSave": {"asset": "level_save"}, "_worldItems": {"asset": "LevelItems"},
     "_savableObjects": [{"object": "shelf", "component": "GridStockpile"}, {"object": "capped", "component": "GridStockpile"},
-                        {"object": "other", "component": "GridStockpile"}]}}]}]}})";
+                        {"object": "other", "component": "GridStockpile"},
+                        {"object": "locked_shelf", "component": "GridStockpile"},
+                        {"object": "tree", "component": "PointedStockpiles"}]}}]}]}})";
 
 class StockpileSaveTest : public store_level_test::StoreLevelTest {
  protected:
@@ -83,6 +103,9 @@ class StockpileSaveTest : public store_level_test::StoreLevelTest {
   }
   static GridStockpile* Shelf(std::size_t index) {
     return dynamic_cast<GridStockpile*>(LevelSaveController::Instance()->SavableObjects().at(index));
+  }
+  static PointedStockpiles* Tree() {
+    return dynamic_cast<PointedStockpiles*>(LevelSaveController::Instance()->SavableObjects().at(4));
   }
   static WorldItemTypeProperty* Type(const char* id) { return engine::AssetStore::Get<WorldItemTypeProperty>(id); }
   static std::vector<std::string> Ids(const Stockpile& s) {
@@ -103,7 +126,8 @@ class StockpileSaveTest : public store_level_test::StoreLevelTest {
 
 TEST_F(StockpileSaveTest, AFirstStartLeavesEveryStockpileEmpty) {
   StartStore();
-  for (std::size_t i = 0; i < 3; ++i) EXPECT_FALSE(Shelf(i)->HasItems());
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_FALSE(Shelf(i)->HasItems());
+  EXPECT_FALSE(Tree()->HasItems());
 }
 
 TEST_F(StockpileSaveTest, ARelaunchShowsTheSameItemsInTheSameCells) {
@@ -134,9 +158,17 @@ TEST_F(StockpileSaveTest, LoadingStopsWhenFullAndSkipsUnknownTypesSilently) {
   records.Add("capped", Record({"milk", "milk", "apple"}));
   Game::Scripts::Runtime::Interactions::Openable::OpenableContentSave wrong;
   records.Add("other", Value::Of(wrong));
+  records.Add("locked", Record({"milk"}));
+  records.Add("tree", Record({"apple", "apple", "apple"}));
   WriteLevel(std::move(records));
   StartStore();
   EXPECT_EQ(Ids(*Shelf(0)), (std::vector<std::string>{"apple", "milk", "apple"}));
+  // Stockpiles of objects not active yet are restored too, and keep their items when shown.
+  EXPECT_EQ(Ids(*Shelf(3)), (std::vector<std::string>{"milk"}));
+  EXPECT_EQ(Ids(*Tree()), (std::vector<std::string>{"apple", "apple"}));
+  Tree()->GetGameObject()->Parent()->SetActive(true);
+  EXPECT_EQ(Ids(*Shelf(3)), (std::vector<std::string>{"milk"}));
+  EXPECT_EQ(Tree()->ItemAt(1)->GetGameObject()->Parent()->Name(), "P2");
   EXPECT_EQ(Ids(*Shelf(1)), (std::vector<std::string>{"milk", "milk"}));
   EXPECT_FALSE(Shelf(2)->HasItems());
   EXPECT_EQ(log.Texts(engine::LogType::Warning),

@@ -1,6 +1,9 @@
 // The level's restoring pass and its saves, through a whole run: start, save, quit, relaunch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -184,23 +187,49 @@ TEST_F(DamagedLevelSaveTest, ADamagedFileIsKeptAsideAndTheLevelStartsFromItsDefa
   Content("a")->progress = 5;
   SaveAll();
   driver.reset();
-  auto bytes = ReadSaveFile();
-  bytes.resize(bytes.size() / 2);
-  WriteSaveFile(bytes);
-  g_calls.clear();
-  Restart();
-  // The failure stays local: start-up goes on, the file is kept aside under a name that says so.
-  EXPECT_TRUE(driver->StartupFailures().empty());
-  fs::path kept = SaveFile().string() + ".damaged";
-  ASSERT_TRUE(fs::exists(kept));
-  std::ifstream in(kept, std::ios::binary);
-  EXPECT_EQ(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {}), bytes);
-  EXPECT_EQ(g_calls, (std::vector<std::string>{"b default", "a default"}));
-  // Saving goes on into a fresh file.
-  driver->Steps(10);
-  driver->Quit();
-  EXPECT_TRUE(fs::exists(SaveFile()));
-  EXPECT_NE(ReadSaveFile(), bytes);
+  const auto good = ReadSaveFile();
+  auto truncated = good;
+  truncated.resize(good.size() / 2);
+  // A record class outside the allow-list.
+  auto foreign = good;
+  const std::string name = "Openable.OpenableContentSave";
+  auto at = std::search(foreign.begin(), foreign.end(), name.begin(), name.end());
+  ASSERT_NE(at, foreign.end());
+  *(at + 9) = 'X';
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"truncated", truncated, ": offset "},
+      {"foreign class", foreign,
+       "Openable.XpenableContentSave (Game.Scripts.Runtime, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null) is not "
+       "allowed in save files"}};
+  for (const Case& c : cases) {
+    WriteSaveFile(c.bytes);
+    g_calls.clear();
+    Restart();
+    // The failure stays local: start-up goes on, the reason is logged with the file, and the
+    // file is kept aside under a name that says so.
+    EXPECT_TRUE(driver->StartupFailures().empty()) << c.name;
+    bool said = false;
+    for (const std::string& line : log.Texts(engine::LogType::Error))
+      said = said || (line.find(SaveFile().generic_string()) != std::string::npos && line.find(c.says) != std::string::npos);
+    EXPECT_TRUE(said) << c.name;
+    fs::path kept = SaveFile().string() + ".damaged";
+    ASSERT_TRUE(fs::exists(kept)) << c.name;
+    std::ifstream in(kept, std::ios::binary);
+    EXPECT_EQ(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {}), c.bytes) << c.name;
+    in.close();
+    fs::remove(kept);
+    // The level starts from its defaults and saving goes on into a fresh file.
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"b default", "a default"})) << c.name;
+    driver->Steps(10);
+    driver->Quit();
+    EXPECT_NE(ReadSaveFile(), c.bytes) << c.name;
+    log.Clear();
+  }
 }
 
 }  // namespace
