@@ -213,15 +213,16 @@ class alignas(64) Tween final : public ITween {
   void RaiseCompleted();
   void SetEaseFunction();
 
-  // The engine's per-update record and state byte (engines/tween_slots.h). EnterHot makes the
-  // tween hot on them when it qualifies (hot_tween.h) and says whether it did; MoveHot follows
-  // them to another entry; LeaveHot takes the time back and makes the entry cold.
-  bool EnterHot(HotTween& record, std::uint8_t& state) {
+  // The engine's per-update record, state byte and ease of an entry (engines/tween_slots.h).
+  // EnterHot makes the tween hot on them when it qualifies (hot_tween.h) and says whether it
+  // did; MoveHot follows the record and state to another entry; LeaveHot takes the time back
+  // and makes the entry cold.
+  bool EnterHot(HotTween& record, std::uint8_t& state, HotTween::EaseFunction& ease) {
     // Tweens with modules (the common reason) fail on the first test.
     if (!_modules.empty() || _stopped || _paused || !_delayEnded || _tweenStartTriggered || _isCompleted) return false;
-    return EnterHotRecord(record, state);
+    return EnterHotRecord(record, state, ease);
   }
-  bool EnterHotRecord(HotTween& record, std::uint8_t& state);
+  bool EnterHotRecord(HotTween& record, std::uint8_t& state, HotTween::EaseFunction& ease);
   void MoveHot(HotTween& record, std::uint8_t& state) {
     _hot = &record;
     _hotState = &state;
