@@ -256,6 +256,8 @@ class alignas(64) Tween final : public ITween {
   // Everything after the time has advanced, when a cycle ends or modules are present.
   void StepModulesAndCycleEnd();
 
+  // The fields of the full update first, in the tween's first three cache lines (the class is
+  // aligned to a line), so a tween stepped through Step touches few lines.
   HotTween* _hot = nullptr;  // the engine's record while hot
   std::uint8_t* _hotState = nullptr;
   float _duration = 0;
@@ -274,14 +276,14 @@ class alignas(64) Tween final : public ITween {
   bool _disposed = true;
   std::vector<ITweenModule*> _modules;  // kept with the pooled tween, so the list is reused
   CallbackList<UpdateEntry> _updated;
+  // Read when the tween becomes hot; in the cache line of _updated, which that reads too.
+  InlineUpdate _inlineUpdate;               // the first of _updated when it fits, else empty
+  float (*_easeFunction)(float) = nullptr;  // the preset _ease is, else null
   TweenDelegates::Ease _ease;
   CallbackList<StartEntry> _started;
   CallbackList<TweenDelegates::PauseStateChangedCallback> _pauseChanged;
   CallbackList<TweenDelegates::NewLoopCallback> _newLoopStarted;
   CallbackList<CompleteEntry> _completed;
-  // Read when the tween becomes hot.
-  float (*_easeFunction)(float) = nullptr;  // the preset _ease is, else null
-  InlineUpdate _inlineUpdate;               // the first of _updated when it fits, else empty
 };
 
 }  // namespace corvane::Tweening::Runtime
