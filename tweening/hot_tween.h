@@ -30,7 +30,7 @@ class Tween;
 // (with the tween, for the forms that take it); any other callback is raised through the list.
 struct InlineUpdate {
   using Invoke = void (*)(const InlineUpdate& self, float progress, float rawProgress);
-  static constexpr std::size_t SIZE = 2 * sizeof(void*);
+  static constexpr std::size_t SIZE = sizeof(void*);
 
   Invoke invoke = nullptr;  // null: no callback
   alignas(void*) unsigned char data[SIZE] = {};
@@ -52,8 +52,8 @@ struct InlineUpdate {
   }
 
   // Whether F can be copied here: trivially copyable, called without changing itself (a
-  // mutable callable keeps its state in the list's copy), and small enough, with room for the
-  // tween when its form takes it.
+  // mutable callable keeps its state in the list's copy), and small enough: one pointer, or
+  // nothing besides the tween when its form takes it.
   template <class F>
   static constexpr bool Fits() {
     constexpr Form form = FormOf<F>();
@@ -66,31 +66,34 @@ struct InlineUpdate {
       else return std::is_invocable_v<const F&, float>;
     }();
     return std::is_trivially_copyable_v<F> && std::is_trivially_destructible_v<F> && alignof(F) <= alignof(void*) &&
-           sizeof(F) <= (withTween ? SIZE - sizeof(void*) : SIZE) && constCall;
+           (withTween ? std::is_empty_v<F> && std::is_default_constructible_v<F> : sizeof(F) <= SIZE) && constCall;
   }
 
   // A copy of f, called with the arguments of its form (tween: the tween it updates).
   template <class F, class T>
-  static InlineUpdate From(const F& f, T* tween) {
+  static InlineUpdate From([[maybe_unused]] const F& f, T* tween) {
     static_assert(Fits<F>());
     InlineUpdate u;
-    ::new (static_cast<void*>(u.data)) F(f);
     constexpr Form form = FormOf<F>();
     if constexpr (form == Form::Tween || form == Form::CastedTween) {
-      *reinterpret_cast<T**>(u.data + SIZE - sizeof(void*)) = tween;
+      // F holds nothing: a value made anew is the same callable.
+      *reinterpret_cast<T**>(u.data) = tween;
       u.invoke = [](const InlineUpdate& self, float, float) {
-        T* t = *reinterpret_cast<T* const*>(self.data + SIZE - sizeof(void*));
+        T* t = *reinterpret_cast<T* const*>(self.data);
+        const F callable{};
         if constexpr (form == Form::Tween)
-          self.Callable<F>()(static_cast<ITween&>(*t));
+          callable(static_cast<ITween&>(*t));
         else
-          self.Callable<F>()(*t);
+          callable(*t);
       };
-    } else if constexpr (form == Form::Empty) {
-      u.invoke = [](const InlineUpdate& self, float, float) { self.Callable<F>()(); };
-    } else if constexpr (form == Form::ProgressAndRaw) {
-      u.invoke = [](const InlineUpdate& self, float progress, float raw) { self.Callable<F>()(progress, raw); };
     } else {
-      u.invoke = [](const InlineUpdate& self, float progress, float) { self.Callable<F>()(progress); };
+      ::new (static_cast<void*>(u.data)) F(f);
+      if constexpr (form == Form::Empty)
+        u.invoke = [](const InlineUpdate& self, float, float) { self.Callable<F>()(); };
+      else if constexpr (form == Form::ProgressAndRaw)
+        u.invoke = [](const InlineUpdate& self, float progress, float raw) { self.Callable<F>()(progress, raw); };
+      else
+        u.invoke = [](const InlineUpdate& self, float progress, float) { self.Callable<F>()(progress); };
     }
     return u;
   }
@@ -104,16 +107,19 @@ struct InlineUpdate {
 struct HotTween {
   // One byte per entry, in an array of its own so that a walk reads only this byte of the
   // entries that are not hot. The low bits pick the delta (0: cold, take the full update); the
-  // Eased bit sends the update through the ease or the reversed direction.
+  // EASED bit sends the update through the ease (kept in a third array, read only then) or the
+  // reversed direction.
   enum State : std::uint8_t { COLD = 0, SCALED = 1, UNSCALED = 2, DELTA_BITS = 3, EASED = 4 };
 
+  using EaseFunction = float (*)(float);
+
   float time = 0;
-  bool backwards = false;          // Direction is -1
-  double inverseDuration = 0;      // 1 / Duration
-  InlineUpdate update;             // never empty while hot (NoUpdate without a callback)
-  float (*ease)(float) = nullptr;  // null: linear
+  bool backwards = false;      // Direction is -1
+  double inverseDuration = 0;  // 1 / Duration
+  InlineUpdate update;         // never empty while hot (NoUpdate without a callback)
 
   static void NoUpdate(const InlineUpdate&, float, float) {}
 };
+static_assert(sizeof(HotTween) == 32, "two records per cache line");
 
 }  // namespace corvane::Tweening::Runtime

@@ -136,14 +136,14 @@ void Tween::RaiseUpdatedOf(const InlineUpdate& update, float, float) {
   (*reinterpret_cast<Tween* const*>(update.data))->RaiseUpdatedList();
 }
 
-bool Tween::EnterHotRecord(HotTween& record, std::uint8_t& state) {
+bool Tween::EnterHotRecord(HotTween& record, std::uint8_t& state, HotTween::EaseFunction& ease) {
   if (_updated.Count() > 1 || _updated.Walking()) return false;
   if (!(_duration > 0.0f && _duration <= std::numeric_limits<float>::max())) return false;
   if (!_easeFunction) return false;
   record.time = _time;
   record.backwards = _direction < 0;
   record.inverseDuration = 1.0 / static_cast<double>(_duration);
-  record.ease = _linearEase ? nullptr : _easeFunction;
+  ease = _linearEase ? nullptr : _easeFunction;
   if (_updated.Empty()) {
     record.update = InlineUpdate();
     record.update.invoke = &HotTween::NoUpdate;

@@ -213,15 +213,16 @@ class alignas(64) Tween final : public ITween {
   void RaiseCompleted();
   void SetEaseFunction();
 
-  // The engine's per-update record and state byte (engines/tween_slots.h). EnterHot makes the
-  // tween hot on them when it qualifies (hot_tween.h) and says whether it did; MoveHot follows
-  // them to another entry; LeaveHot takes the time back and makes the entry cold.
-  bool EnterHot(HotTween& record, std::uint8_t& state) {
+  // The engine's per-update record, state byte and ease of an entry (engines/tween_slots.h).
+  // EnterHot makes the tween hot on them when it qualifies (hot_tween.h) and says whether it
+  // did; MoveHot follows the record and state to another entry; LeaveHot takes the time back
+  // and makes the entry cold.
+  bool EnterHot(HotTween& record, std::uint8_t& state, HotTween::EaseFunction& ease) {
     // Tweens with modules (the common reason) fail on the first test.
     if (!_modules.empty() || _stopped || _paused || !_delayEnded || _tweenStartTriggered || _isCompleted) return false;
-    return EnterHotRecord(record, state);
+    return EnterHotRecord(record, state, ease);
   }
-  bool EnterHotRecord(HotTween& record, std::uint8_t& state);
+  bool EnterHotRecord(HotTween& record, std::uint8_t& state, HotTween::EaseFunction& ease);
   void MoveHot(HotTween& record, std::uint8_t& state) {
     _hot = &record;
     _hotState = &state;
@@ -255,6 +256,8 @@ class alignas(64) Tween final : public ITween {
   // Everything after the time has advanced, when a cycle ends or modules are present.
   void StepModulesAndCycleEnd();
 
+  // The fields of the full update first, in the tween's first three cache lines (the class is
+  // aligned to a line), so a tween stepped through Step touches few lines.
   HotTween* _hot = nullptr;  // the engine's record while hot
   std::uint8_t* _hotState = nullptr;
   float _duration = 0;
@@ -273,14 +276,14 @@ class alignas(64) Tween final : public ITween {
   bool _disposed = true;
   std::vector<ITweenModule*> _modules;  // kept with the pooled tween, so the list is reused
   CallbackList<UpdateEntry> _updated;
+  // Read when the tween becomes hot; in the cache line of _updated, which that reads too.
+  InlineUpdate _inlineUpdate;               // the first of _updated when it fits, else empty
+  float (*_easeFunction)(float) = nullptr;  // the preset _ease is, else null
   TweenDelegates::Ease _ease;
   CallbackList<StartEntry> _started;
   CallbackList<TweenDelegates::PauseStateChangedCallback> _pauseChanged;
   CallbackList<TweenDelegates::NewLoopCallback> _newLoopStarted;
   CallbackList<CompleteEntry> _completed;
-  // Read when the tween becomes hot.
-  float (*_easeFunction)(float) = nullptr;  // the preset _ease is, else null
-  InlineUpdate _inlineUpdate;               // the first of _updated when it fits, else empty
 };
 
 }  // namespace corvane::Tweening::Runtime

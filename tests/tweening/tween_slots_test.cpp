@@ -15,10 +15,17 @@ using Strings = std::vector<std::string>;
 
 float Cubic(float k) { return k * k * k; }
 
+struct Probe;
+// The probes of the running batch by tween, for callbacks that capture nothing.
+std::vector<std::pair<const Tween*, Probe*>> g_probes;
+Probe& ProbeOf(const Tween& t) {
+  return *std::lower_bound(g_probes.begin(), g_probes.end(), std::make_pair(&t, static_cast<Probe*>(nullptr)))->second;
+}
+
 // What one tween of the random batch is and what it reported. The checks of each update
 // compare the reported values with the tween's own state, computed here from its time.
 struct Probe {
-  enum class Form { Progress, ProgressAndRaw, Casted, Delegate };
+  enum class Form { Progress, ProgressAndRaw, Casted, Delegate, Stateless };
 
   TweenHandle handle;
   Tween* tween = nullptr;  // read in its callbacks only, while it runs
@@ -106,6 +113,7 @@ TEST_F(TweeningTest, ThousandsOfTweensFinishingInRandomOrderKeepEveryValue) {
 
   int frame = 0;
   std::vector<Probe> probes(COUNT);
+  g_probes.reserve(COUNT);
   auto runBatch = [&] {
     for (Probe& p : probes) {
       p = Probe();
@@ -115,15 +123,20 @@ TEST_F(TweeningTest, ThousandsOfTweensFinishingInRandomOrderKeepEveryValue) {
       p.loopType = static_cast<LoopType>(pick(3));
       p.cycles = p.loopType == LoopType::None ? 1 : 1 + pick(3);
       p.ease = eases[pick(4)];
-      p.form = static_cast<Probe::Form>(pick(4));
+      p.form = static_cast<Probe::Form>(pick(5));
       if (pick(5) == 0) {
         p.pauseAt = 1 + pick(30);
         p.pauseFrames = 1 + pick(20);
       }
     }
     frame = 0;
+    g_probes.clear();
     for (Probe& p : probes) {
       p.handle = Tween::Create(p.duration, p.delay, p.cycles, p.loopType, p.ease, false);
+      g_probes.emplace_back(p.handle.GetValue(), &p);
+    }
+    std::sort(g_probes.begin(), g_probes.end());
+    for (Probe& p : probes) {
       TweenHandle& h = p.handle;
       p.tween = h.GetValue();
       Probe* probe = &p;
@@ -132,6 +145,9 @@ TEST_F(TweeningTest, ThousandsOfTweensFinishingInRandomOrderKeepEveryValue) {
         case Probe::Form::ProgressAndRaw: h.AddOnUpdate([probe](float v, float raw) { probe->Check(v, raw); }); break;
         case Probe::Form::Casted: h.AddOnUpdate([probe](Tween& t) { probe->Check(t.Progress(), t.RawProgress()); }); break;
         case Probe::Form::Delegate: h.AddOnUpdate(TweenDelegates::UpdateCallback::Bind<&Probe::OnUpdate>(probe)); break;
+        case Probe::Form::Stateless:
+          h.AddOnUpdate([](Tween& t) { ProbeOf(t).Check(t.Progress(), t.RawProgress()); });
+          break;
       }
       h.AddOnComplete(TweenDelegates::EmptyCompleteCallback::Bind<&Probe::OnComplete>(probe)).Push(UpdateType::Update);
     }

@@ -5,9 +5,9 @@
 namespace corvane::Tweening::Runtime {
 namespace {
 // A hot tween that runs backwards or has an ease other than the linear one.
-[[gnu::noinline]] void InvokeEased(const HotTween& hot, float rawProgress) {
+[[gnu::noinline]] void InvokeEased(const HotTween& hot, HotTween::EaseFunction ease, float rawProgress) {
   const float k = hot.backwards ? 1.0f - rawProgress : rawProgress;
-  hot.update.invoke(hot.update, hot.ease ? hot.ease(k) : k, rawProgress);
+  hot.update.invoke(hot.update, ease ? ease(k) : k, rawProgress);
 }
 }  // namespace
 
@@ -15,6 +15,7 @@ TweenSlots::TweenSlots(std::int32_t capacity)
     : _capacity(capacity < 0 ? 0 : capacity),
       _states(std::make_unique<std::uint8_t[]>(static_cast<std::size_t>(_capacity))),
       _hot(std::make_unique<HotTween[]>(static_cast<std::size_t>(_capacity))),
+      _eases(std::make_unique<HotTween::EaseFunction[]>(static_cast<std::size_t>(_capacity))),
       _tweens(std::make_unique<ITween*[]>(static_cast<std::size_t>(_capacity))),
       _finished(std::make_unique<std::int32_t[]>(static_cast<std::size_t>(_capacity))) {}
 
@@ -25,7 +26,7 @@ void TweenSlots::Add(ITween& tween) {
   tween.Update(0.0f, 0.0f);
   // (A callback of that update may have stepped these slots, which can move entries.)
   if (tween.IsTween() && index < _count && _tweens[index] == &tween)
-    static_cast<Tween&>(tween).EnterHot(_hot[index], _states[index]);
+    static_cast<Tween&>(tween).EnterHot(_hot[index], _states[index], _eases[index]);
 }
 
 bool TweenSlots::Step(float scaledDelta, float unscaledDelta) {
@@ -49,7 +50,7 @@ bool TweenSlots::Step(float scaledDelta, float unscaledDelta) {
           if (!(state & HotTween::EASED)) [[likely]]
             hot.update.invoke(hot.update, clamped, clamped);
           else
-            InvokeEased(hot, clamped);
+            InvokeEased(hot, _eases[i], clamped);
           continue;
         }
         // The cycle ends: the full update below takes the time back first.
@@ -66,7 +67,7 @@ bool TweenSlots::Step(float scaledDelta, float unscaledDelta) {
         if (plain->IsCompleted())
           _finished[finished++] = i;
         else
-          plain->EnterHot(hot, states[i]);
+          plain->EnterHot(hot, states[i], _eases[i]);
       } else {
         tween->Update(scaledDelta, unscaledDelta);
         if (tween->IsCompleted()) _finished[finished++] = i;
@@ -98,6 +99,7 @@ void TweenSlots::RemoveAt(std::int32_t index) {
     _states[index] = _states[last];
     if (_states[index] != HotTween::COLD) {
       _hot[index] = _hot[last];
+      _eases[index] = _eases[last];
       static_cast<Tween*>(_tweens[index])->MoveHot(_hot[index], _states[index]);
     }
   }

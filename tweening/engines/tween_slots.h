@@ -48,6 +48,7 @@ class TweenSlots {
   bool _walking = false;
   std::unique_ptr<std::uint8_t[]> _states;  // HotTween::State of each entry
   std::unique_ptr<HotTween[]> _hot;
+  std::unique_ptr<HotTween::EaseFunction[]> _eases;  // of the EASED entries (null: linear)
   std::unique_ptr<ITween*[]> _tweens;
   std::unique_ptr<std::int32_t[]> _finished;  // entries the running walk found done, last first
 };
