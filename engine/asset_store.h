@@ -1,7 +1,8 @@
 // The asset store: reads authored content (JSON files under content/) at start-up. A file holds
 // one of: {"assets": [{"id", "type", "name"?, "fields"}]}, {"scene": {"name", "buildIndex"?,
 // "objects": [...]}} or {"template": {"id", "object": {...}}}. References between assets are
-// {"asset": id}. A load is all or nothing: on the first error (naming the file and the place)
+// {"asset": id}. Scenes and templates may place instances of templates (see scene_builder.h).
+// A load is all or nothing: on the first error (naming the file and the place)
 // nothing of that load stays behind. Scenes and templates are checked by building them once.
 #pragma once
 

@@ -37,6 +37,11 @@ class Log {
 
   // Raised for every line written, captured or not (the debug panel's console listens).
   static Event<const LogLine&>& Received();
+  // Rewrites a line's text for the console (the desktop front-end strips rich-text markup);
+  // a line that comes out empty is not printed. Null: the text as written. Captures always
+  // see the text as written.
+  using ConsoleFormat = std::string (*)(std::string_view text);
+  static void SetConsoleFormat(ConsoleFormat format);
 };
 
 // Collects every log line written while it lives (captures nest; the innermost collects).

@@ -4,6 +4,7 @@
 
 #include "engine/asset_store.h"
 #include "engine/game_object.h"
+#include "engine/template.h"
 #include "engine/type_registry.h"
 
 namespace engine {
@@ -19,6 +20,7 @@ struct Pending {
 class TreeContext : public LoadContext {
  public:
   std::unordered_map<std::string, GameObject*> objects;
+  std::string owner;  // "scene 'Name'" or "template 'id'", for the errors of instances
 
   Object* Resolve(const Json& ref) override {
     if (!ref.is_object()) Fail("expected a reference ({\"asset\": id} or {\"object\": id})");
@@ -68,11 +70,8 @@ void ReadTransform(GameObject* obj, const Json& j, LoadContext& ctx) {
   }
 }
 
-void CreateTree(const Json& j, GameObject* parent, TreeContext& ctx, std::vector<Pending>& pending,
-                std::vector<std::string>& path, std::vector<GameObject*>* roots) {
-  if (!j.is_object()) ctx.Fail("expected an object description");
-  static const char* known[] = {"id", "name", "active", "layer", "tag", "position", "rotation", "scale",
-                                "components", "children"};
+template <std::size_t N>
+void RequireKnownKeys(const Json& j, const char* const (&known)[N], LoadContext& ctx) {
   for (auto it = j.begin(); it != j.end(); ++it) {
     bool ok = false;
     for (auto* k : known) ok = ok || it.key() == k;
@@ -81,17 +80,118 @@ void CreateTree(const Json& j, GameObject* parent, TreeContext& ctx, std::vector
       ctx.Fail("unknown key '" + it.key() + "'");
     }
   }
+}
+
+void RegisterId(const Json& j, GameObject* obj, TreeContext& ctx) {
+  if (!j.contains("id")) return;
+  PathScope s(ctx, "id");
+  if (!j["id"].is_string()) ctx.Fail("expected a string");
+  std::string id = j["id"].get<std::string>();
+  if (!ctx.objects.emplace(id, obj).second) ctx.Fail("object id '" + id + "' used twice");
+}
+
+void ReadActive(GameObject* obj, const Json& j, LoadContext& ctx) {
+  if (!j.contains("active")) return;
+  PathScope s(ctx, "active");
+  bool active = true;
+  FieldTraits<bool>::Load(active, j["active"], ctx);
+  obj->SetActive(active);
+}
+
+GameObject* FindByPath(GameObject* root, const std::string& path) {
+  if (path == ".") return root;
+  GameObject* at = root;
+  std::size_t start = 0;
+  while (at && start <= path.size()) {
+    std::size_t end = path.find('/', start);
+    if (end == std::string::npos) end = path.size();
+    at = at->FindChild(std::string_view(path).substr(start, end - start));
+    start = end + 1;
+  }
+  return at;
+}
+
+Component* FindComponent(GameObject* obj, const TypeInfo& info) {
+  for (auto& c : obj->Components())
+    if (!c->IsDestroyed() && std::type_index(typeid(*c)) == info.type) return c.get();
+  return nullptr;
+}
+
+// Overrides of one instance: transforms and activation at once, component fields once every
+// object of the file exists (their references may name any of them).
+void ReadOverrides(const Json& overrides, GameObject* instance, TreeContext& ctx, std::vector<Pending>& pending,
+                   const std::vector<std::string>& path) {
+  PathScope s(ctx, "overrides");
+  if (!overrides.is_object()) ctx.Fail("expected an object of overrides by path");
+  auto fail = [&](const std::string& key, const char* what) {
+    std::string who = ctx.owner.empty() ? "" : ctx.owner + ", ";
+    ctx.Fail(who + "instance '" + instance->Name() + "': override '" + key + "' names " + what +
+             " the template lacks");
+  };
+  for (auto it = overrides.begin(); it != overrides.end(); ++it) {
+    const std::string& objectPath = it.key();
+    PathScope so(ctx, objectPath);
+    GameObject* target = FindByPath(instance, objectPath);
+    if (!target) fail(objectPath, "an object");
+    const Json& entry = it.value();
+    if (!entry.is_object()) ctx.Fail("expected an object of transform keys and component types");
+    ReadTransform(target, entry, ctx);
+    ReadActive(target, entry, ctx);
+    for (auto c = entry.begin(); c != entry.end(); ++c) {
+      const std::string& type = c.key();
+      if (type == "position" || type == "rotation" || type == "scale" || type == "active") continue;
+      PathScope sc(ctx, type);
+      std::string key = objectPath == "." ? type : objectPath + "/" + type;
+      const TypeInfo* info = TypeRegistry::Find(type);
+      Component* comp = info && info->isComponent ? FindComponent(target, *info) : nullptr;
+      if (!comp) fail(key, "a component");
+      if (!c.value().is_object()) ctx.Fail("expected an object of fields");
+      for (auto f = c.value().begin(); f != c.value().end(); ++f) {
+        bool known = false;
+        for (auto& field : info->fields) known = known || field.name == f.key();
+        if (!known) {
+          PathScope sf(ctx, f.key());
+          fail(key + "/" + f.key(), "a field");
+        }
+      }
+      std::vector<std::string> place = path;
+      place.insert(place.end(), {"overrides", objectPath, type});
+      pending.push_back({comp, info, &c.value(), std::move(place)});
+    }
+  }
+}
+
+void CreateInstance(const Json& j, GameObject* parent, TreeContext& ctx, std::vector<Pending>& pending,
+                    const std::vector<std::string>& path, std::vector<GameObject*>* roots) {
+  static const char* const known[] = {"instance", "id", "name", "active", "position", "rotation", "scale", "overrides"};
+  RequireKnownKeys(j, known, ctx);
+  Template* tpl = nullptr;
+  {
+    PathScope s(ctx, "instance");
+    tpl = dynamic_cast<Template*>(ctx.Resolve(j["instance"]));
+    if (!tpl) ctx.Fail("expected a reference to a template");
+  }
+  GameObject* prototype = tpl->Prototype();
+  GameObject* obj = InstantiateInBuild(prototype, parent, j.value("name", prototype->Name()));
+  if (roots) roots->push_back(obj);
+  RegisterId(j, obj, ctx);
+  ReadActive(obj, j, ctx);
+  ReadTransform(obj, j, ctx);
+  if (j.contains("overrides")) ReadOverrides(j["overrides"], obj, ctx, pending, path);
+}
+
+void CreateTree(const Json& j, GameObject* parent, TreeContext& ctx, std::vector<Pending>& pending,
+                std::vector<std::string>& path, std::vector<GameObject*>* roots) {
+  if (!j.is_object()) ctx.Fail("expected an object description");
+  if (j.contains("instance")) return CreateInstance(j, parent, ctx, pending, path, roots);
+  static const char* const known[] = {"id", "name", "active", "layer", "tag", "position", "rotation", "scale",
+                                      "components", "children"};
+  RequireKnownKeys(j, known, ctx);
   std::string name = j.value("name", std::string("GameObject"));
   GameObject* obj = GameObject::Create(name, parent);
   if (roots) roots->push_back(obj);
-  if (j.contains("id")) {
-    std::string id = j["id"].get<std::string>();
-    if (!ctx.objects.emplace(id, obj).second) {
-      PathScope s(ctx, "id");
-      ctx.Fail("object id '" + id + "' used twice");
-    }
-  }
-  if (j.contains("active") && !j["active"].get<bool>()) obj->SetActive(false);
+  RegisterId(j, obj, ctx);
+  ReadActive(obj, j, ctx);
   if (j.contains("layer")) obj->SetLayer(j["layer"].get<int>());
   if (j.contains("tag")) obj->SetTag(j["tag"].get<std::string>());
   ReadTransform(obj, j, ctx);
@@ -135,9 +235,10 @@ void CreateTree(const Json& j, GameObject* parent, TreeContext& ctx, std::vector
 }  // namespace
 
 std::vector<GameObject*> SceneBuilder::Build(const Json& objects, const std::string& file, GameObject* parent,
-                                             const std::string& place) {
+                                             const std::string& place, const std::string& owner) {
   TreeContext ctx;
   ctx.SetFile(file);
+  ctx.owner = owner;
   std::vector<Pending> pending;
   std::vector<GameObject*> roots;
   PathScope top(ctx, place);

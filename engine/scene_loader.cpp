@@ -56,7 +56,7 @@ Scene LoadNow(const std::string& name, LoadSceneMode mode) {
     if (it != L().code.end())
       it->second.build();
     else
-      SceneBuilder::Build(src->objects, src->file, nullptr, "scene/objects");
+      SceneBuilder::Build(src->objects, src->file, nullptr, "scene/objects", "scene '" + name + "'");
   } catch (...) {
     world.EndBuild();
     world.RemoveScene(scene);

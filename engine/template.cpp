@@ -21,8 +21,8 @@ GameObject* TemplateHolder() {
 }
 
 void CreateCopies(GameObject* src, GameObject* dstParent, CopyContext& ctx, std::vector<std::pair<Component*, Component*>>& comps,
-                  GameObject*& outRoot) {
-  GameObject* copy = GameObject::Create(src->Name(), dstParent);
+                  GameObject*& outRoot, const std::string* rootName) {
+  GameObject* copy = GameObject::Create(rootName ? *rootName : src->Name(), dstParent);
   if (!outRoot) outRoot = copy;
   copy->SetActive(src->ActiveSelf());
   copy->SetLayer(src->Layer());
@@ -45,7 +45,30 @@ void CreateCopies(GameObject* src, GameObject* dstParent, CopyContext& ctx, std:
   }
   // Components are attached after children exist, so that activation sees the whole tree.
   for (auto& child : src->Children())
-    if (!child->IsDestroyed()) CreateCopies(child.get(), copy, ctx, comps, outRoot);
+    if (!child->IsDestroyed()) CreateCopies(child.get(), copy, ctx, comps, outRoot, nullptr);
+}
+
+// Copies original under parent, which is inactive or in a scene being built, so nothing of the
+// copy runs before its fields are in place. On failure the partial copy is destroyed.
+GameObject* CopyTree(GameObject* original, GameObject* parent, const std::string* rootName) {
+  CopyContext ctx;
+  std::vector<std::pair<Component*, Component*>> comps;
+  GameObject* root = nullptr;
+  try {
+    CreateCopies(original, parent, ctx, comps, root, rootName);
+    for (auto& [src, dst] : comps) {
+      GameObject* owner = dynamic_cast<GameObject*>(ctx.Map(src->GetGameObject()));
+      owner->AddComponent(std::unique_ptr<Component>(dst));
+    }
+    for (auto& [src, dst] : comps) {
+      const TypeInfo* info = TypeRegistry::Of(*src);
+      CopyFields(info->fields, info->self(dst), info->self(src), ctx);
+    }
+  } catch (...) {
+    if (root) GameObject::Destroy(root);
+    throw;
+  }
+  return root;
 }
 
 }  // namespace
@@ -59,19 +82,9 @@ GameObject* Instantiate(GameObject* original, GameObject* parent) {
   staging = GameObject::Create("staging");
   staging->SetActive(false);
   world.EndBuild();
-  CopyContext ctx;
-  std::vector<std::pair<Component*, Component*>> comps;
   GameObject* root = nullptr;
   try {
-    CreateCopies(original, staging, ctx, comps, root);
-    for (auto& [src, dst] : comps) {
-      GameObject* owner = dynamic_cast<GameObject*>(ctx.Map(src->GetGameObject()));
-      owner->AddComponent(std::unique_ptr<Component>(dst));
-    }
-    for (auto& [src, dst] : comps) {
-      const TypeInfo* info = TypeRegistry::Of(*src);
-      CopyFields(info->fields, info->self(dst), info->self(src), ctx);
-    }
+    root = CopyTree(original, staging, nullptr);
   } catch (...) {
     GameObject::Destroy(staging);
     throw;
@@ -84,6 +97,13 @@ GameObject* Instantiate(GameObject* original, GameObject* parent) {
   return root;
 }
 
+GameObject* InstantiateInBuild(GameObject* original, GameObject* parent, const std::string& name) {
+  if (IsMissing(original)) throw ArgumentException("The Object you want to instantiate is null.");
+  if (!parent && !World::Current().Building())
+    throw InvalidOperationException("A copy at the root needs a scene being built");
+  return CopyTree(original, parent, &name);
+}
+
 void Template::SetPrototype(GameObject* prototype) {
   _prototype = Ref<GameObject>(prototype);
   _world = World::TryCurrent();
@@ -94,15 +114,29 @@ GameObject* Template::Prototype() {
   if (_prototype && _world == &world) return _prototype.Get();
   if (_object.is_null()) throw InvalidOperationException("Template " + Id() + " has no content");
   GameObject* holder = TemplateHolder();
-  auto roots = SceneBuilder::Build(Json::array({_object}), _file, holder, "template/object");
+  auto roots = Build(holder);
   _prototype = Ref<GameObject>(roots.front());
   _world = &world;
   return roots.front();
 }
 
 void Template::Check() {
-  auto roots = SceneBuilder::Build(Json::array({_object}), _file, nullptr, "template/object");
+  auto roots = Build(nullptr);
   for (GameObject* r : roots) GameObject::Destroy(r);
+}
+
+std::vector<GameObject*> Template::Build(GameObject* parent) {
+  // A template that places itself, directly or through others, would build forever.
+  if (_building) throw ContentException(_file + ": template '" + Id() + "' places an instance of itself");
+  _building = true;
+  try {
+    auto roots = SceneBuilder::Build(Json::array({_object}), _file, parent, "template/object", "template '" + Id() + "'");
+    _building = false;
+    return roots;
+  } catch (...) {
+    _building = false;
+    throw;
+  }
 }
 
 GameObject* Template::Instantiate(GameObject* parent) { return engine::Instantiate(Prototype(), parent); }

@@ -27,15 +27,22 @@ class Template : public Asset {
   void Check();
 
  private:
+  std::vector<GameObject*> Build(GameObject* parent);
+
   Json _object;
   std::string _file;
   Ref<GameObject> _prototype;
   const void* _world = nullptr;
+  bool _building = false;
 };
 
 // Copies an object and its children under parent (null: the root of the active scene).
 // References inside the copied hierarchy point into the copy. The copy is active when the
 // original is active itself.
 GameObject* Instantiate(GameObject* original, GameObject* parent = nullptr);
+
+// The copy a scene or template places while it is being built: under parent (null: a root of
+// the scene being built), with its root named name, not activated (the build activates it).
+GameObject* InstantiateInBuild(GameObject* original, GameObject* parent, const std::string& name);
 
 }  // namespace engine

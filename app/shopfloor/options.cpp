@@ -39,6 +39,8 @@ bool ParseDrag(const std::string& text, std::array<double, 5>& out) {
 
 }  // namespace
 
+std::filesystem::path DefaultContentFolder() { return SHOPFLOOR_SOURCE_CONTENT; }
+
 const char* UsageText() {
   return "usage: shopfloor [options]\n"
          "  --headless         run without a window\n"
@@ -46,15 +48,18 @@ const char* UsageText() {
          "  --debug-panel      start with the debug panel shown (F1 toggles it)\n"
          "  --seconds N        stop after N seconds of game time\n"
          "  --frames N         stop after N frames\n"
-         "  --data-dir DIR     persistent data folder\n"
-         "  --content DIR      content folder (default: content)\n"
+         "  --data-dir DIR     where the saves go (default: $XDG_DATA_HOME/shopfloor,\n"
+         "                     else ~/.local/share/shopfloor)\n"
+         "  --content DIR      content folder (default: the content of the source tree)\n"
          "  --scene NAME       first scene (default: the scene of build index 0)\n"
          "  --screenshot FILE  write the last frame as PNG (needs a window)\n"
-         "  --size WxH         window size (default: 540x960)\n"
+         "  --size WxH         window size (default: 9:16, up to 540x960, fitting the screen)\n"
          "  --drag X0,Y0,X1,Y1[,S]  after half a second, press at (X0, Y0) (window units from the\n"
          "                     top-left), slide to (X1, Y1) over a quarter second and hold; let go\n"
          "                     S seconds after the press\n"
-         "  --help             show this text\n";
+         "  --help, -h         show this text\n"
+         "Without --seconds or --frames a run goes on until the window is closed or Ctrl+C;\n"
+         "a headless one then runs in real time, a bounded one as fast as it can.\n";
 }
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {

@@ -144,7 +144,9 @@ struct ArrayOps {
   // At most limit elements of an array record into out.
   static void ReadVector(std::vector<U>& out, const Nrbf::ObjectRecord& r, TreeBinder& b, std::int64_t limit) {
     out.clear();
-    out.reserve(static_cast<std::size_t>(std::min<std::int64_t>(r.ElementCount(), limit)));
+    std::int64_t count = std::min<std::int64_t>(r.ElementCount(), limit);
+    b.SpendElements(count, r);
+    out.reserve(static_cast<std::size_t>(count));
     for (const Nrbf::Slot& s : r.slots) {
       if (static_cast<std::int64_t>(out.size()) >= limit) break;
       if (s.kind == Nrbf::Slot::Kind::NullRun) {

@@ -36,10 +36,12 @@ TEST(OptionsTest, Defaults) {
   EXPECT_FALSE(parsed.options.headless);
   EXPECT_FALSE(parsed.options.frames.has_value());
   EXPECT_FALSE(parsed.options.seconds.has_value());
-  EXPECT_EQ(parsed.options.content, "content");
+  EXPECT_EQ(parsed.options.content, shopfloor::DefaultContentFolder());
+  EXPECT_TRUE(parsed.options.content.is_absolute());
+  EXPECT_TRUE(parsed.options.dataDir.empty());
   EXPECT_TRUE(parsed.options.screenshot.empty());
-  EXPECT_EQ(parsed.options.width, 540);
-  EXPECT_EQ(parsed.options.height, 960);
+  EXPECT_EQ(parsed.options.width, 0);  // fit the display
+  EXPECT_EQ(parsed.options.height, 0);
 }
 
 TEST(OptionsTest, RejectsBadCommandLines) {
