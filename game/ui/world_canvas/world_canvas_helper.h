@@ -22,8 +22,10 @@ namespace Game::Scripts::Runtime::UI {
 
 class WorldCanvasHelper : public engine::Component, public IWorldCanvas {
  public:
-  // After the per-frame moves of the followed objects, before the canvas lays out.
-  static constexpr int EXECUTION_ORDER = 9000;
+  // Early, so that it is the current canvas before the components that ask for widgets when
+  // they first become active (execution order governs creation too); it follows in its
+  // after-update call, after the per-frame moves of the followed objects.
+  static constexpr int EXECUTION_ORDER = -50;
 
   struct LinkData {
     engine::GameObject* templateObject = nullptr;
