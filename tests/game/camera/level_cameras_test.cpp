@@ -29,8 +29,12 @@ class LevelCamerasTest : public testing_support::DriverTest {
     std::stringstream text;
     text << in.rdbuf();
     engine::Json level = engine::Json::parse(text.str());
-    for (const engine::Json& object : level["scene"]["objects"])
+    for (engine::Json& object : level["scene"]["objects"])
       if (object.value("name", "") == "Cameras") {
+        // The main camera follows the player rig, which is not copied here.
+        for (engine::Json& camera : object["children"])
+          for (engine::Json& component : camera["components"])
+            if (component.contains("fields")) component["fields"].erase("follow");
         auto* t = engine::AssetStore::Add(std::make_unique<engine::Template>());
         t->SetSource(object, "level_01.json");
         t->Instantiate();

@@ -180,6 +180,8 @@ TEST_F(LevelSaveControllerTest, EntriesThatAreNotSavableObjectsAreReportedAndLef
 
 namespace {
 
+namespace fs = std::filesystem;
+
 class DamagedLevelSaveTest : public LevelSaveControllerTest {};
 
 TEST_F(DamagedLevelSaveTest, ADamagedFileIsKeptAsideAndTheLevelStartsFromItsDefaults) {
