@@ -1,7 +1,6 @@
 // Runs the built game: headless (SDL never started), and in a window on a virtual display
 // with Mesa's software renderer, checking the screenshot of the preview store.
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
 #include <unistd.h>
 
@@ -11,6 +10,7 @@
 #include <fstream>
 #include <memory>
 
+#include "tests/app/png_image.h"
 #include "tests/app/run_process.h"
 
 namespace {
@@ -169,18 +169,8 @@ TEST(ExecutableTest, ProgressPersistsInTheDefaultDataFolder) {
   EXPECT_FALSE(std::filesystem::exists(home.Path() / "unused"));
 }
 
-struct Image {
-  int width = 0, height = 0;
-  std::unique_ptr<unsigned char, void (*)(void*)> pixels{nullptr, stbi_image_free};
-  const unsigned char* At(int x, int y) const { return pixels.get() + (static_cast<std::size_t>(y) * width + x) * 3; }
-};
-
-Image Load(const std::string& file) {
-  Image image;
-  int channels = 0;
-  image.pixels.reset(stbi_load(file.c_str(), &image.width, &image.height, &channels, 3));
-  return image;
-}
+using app_testing::Image;
+using app_testing::Load;
 
 // Share of the pixels whose colour is the given colour under some lighting: the same
 // direction in RGB space, at 30% to 105% of its brightness.

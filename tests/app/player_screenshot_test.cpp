@@ -3,7 +3,6 @@
 // stick's base and knob under the finger. A copy of the content whose player can carry nothing
 // keeps the full-stack label ("MAX") over the player's stack from the first frame.
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/app/png_image.h"
 #include "tests/app/run_process.h"
 
 namespace {
@@ -26,18 +26,8 @@ std::string ContentDir() {
   return dir && *dir ? dir : SHOPFLOOR_CONTENT_DIR;
 }
 
-struct Image {
-  int width = 0, height = 0;
-  std::unique_ptr<unsigned char, void (*)(void*)> pixels{nullptr, stbi_image_free};
-  const unsigned char* At(int x, int y) const { return pixels.get() + (static_cast<std::size_t>(y) * width + x) * 3; }
-};
-
-Image Load(const std::string& file) {
-  Image image;
-  int channels = 0;
-  image.pixels.reset(stbi_load(file.c_str(), &image.width, &image.height, &channels, 3));
-  return image;
-}
+using app_testing::Image;
+using app_testing::Load;
 
 // Pixels of the colour's hue (the same direction in RGB space at 30% to 105% of its
 // brightness) inside the rectangle [x0, x1) x [y0, y1), top-left origin.
