@@ -28,3 +28,46 @@ function(shopfloor_test_suite folder)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "SHOPFLOOR_CONTENT=${PROJECT_SOURCE_DIR}/content")
 endfunction()
+
+include(${CMAKE_CURRENT_LIST_DIR}/game_order.cmake)
+
+# shopfloor_game_library(<area> [DEPS game_<earlier>...]): the library game_<area> from
+# game/<area>, linking the framework, the game library just before it in the order (and so
+# every earlier one) and the listed earlier ones.
+function(shopfloor_game_library area)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  shopfloor_check_game_deps(${area} ${ARG_DEPS})
+  set(deps engine core tweening mvvm saving pooling scene_management components)
+  if(TARGET debugging)
+    list(APPEND deps debugging)
+  endif()
+  list(FIND SHOPFLOOR_GAME_ORDER ${area} own)
+  math(EXPR i "${own} - 1")
+  while(i GREATER_EQUAL 0)
+    list(GET SHOPFLOOR_GAME_ORDER ${i} previous)
+    if(TARGET game_${previous})
+      list(APPEND deps game_${previous})
+      break()
+    endif()
+    math(EXPR i "${i} - 1")
+  endwhile()
+  shopfloor_library(game_${area} DEPS ${deps} ${ARG_DEPS})
+  target_link_options(game_${area} PRIVATE -Wl,--no-undefined)
+endfunction()
+
+# shopfloor_all_libraries(<out_var>): every layer library and game library that exists, for the
+# targets that load the repo's content (whose files name types of every layer and area).
+function(shopfloor_all_libraries out_var)
+  set(libs "")
+  foreach(lib IN LISTS SHOPFLOOR_LAYERS ITEMS debugging)
+    if(TARGET ${lib})
+      list(APPEND libs ${lib})
+    endif()
+  endforeach()
+  foreach(area IN LISTS SHOPFLOOR_GAME_ORDER)
+    if(TARGET game_${area})
+      list(APPEND libs game_${area})
+    endif()
+  endforeach()
+  set(${out_var} ${libs} PARENT_SCOPE)
+endfunction()

@@ -4,12 +4,24 @@
 
 #include <string>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/object.h"
 
 namespace engine {
 
+class LoadContext;
+
 class Asset : public Object {
  public:
+  // Runs when every asset of its content batch has its fields, before any is committed: a
+  // chance to refuse authored data the fields alone cannot judge (a missing key, a value that
+  // depends on another). fields is the asset's "fields" object, or null when it has none;
+  // ctx names the asset's place ("file: assets/3"). Fails through ctx.Fail.
+  virtual void OnFieldsLoaded(const nlohmann::json* fields, LoadContext& ctx) {
+    (void)fields;
+    (void)ctx;
+  }
   const std::string& Id() const { return _id; }
   void SetId(std::string id) { _id = std::move(id); }
   // Runs once the whole content set has loaded, in load order.

@@ -58,6 +58,12 @@ class BatchContext : public LoadContext {
     if (Asset* a = AssetStore::Find(id)) return a;
     Fail("reference to a missing asset '" + id + "'");
   }
+  const Json* FieldsOf(const Object* asset) const override {
+    static const Json NONE;
+    for (auto& p : _b.pending)
+      if (p.asset == asset) return p.fields ? p.fields : &NONE;
+    return nullptr;
+  }
 
  private:
   Batch& _b;
@@ -166,6 +172,13 @@ void LoadBatch(const std::vector<std::pair<std::string, std::string>>& files) {
     PathScope s2(ctx, std::to_string(p.index));
     PathScope s3(ctx, "fields");
     LoadFields(p.type->fields, p.type->self(p.asset), *p.fields, ctx);
+  }
+  for (auto& p : b.pending) {
+    BatchContext ctx(b);
+    ctx.SetFile(p.file);
+    PathScope s1(ctx, "assets");
+    PathScope s2(ctx, std::to_string(p.index));
+    p.asset->OnFieldsLoaded(p.fields, ctx);
   }
   // Templates and scenes may name assets of this batch: make them findable while checking.
   auto& s = S();

@@ -1,7 +1,8 @@
 // Components: behaviour attached to a scene object, called by the frame loop. Lifecycle:
 // Awake (created, first time active), OnEnable, Start (before its first per-frame call),
 // Update / FixedUpdate / LateUpdate, OnDisable, OnDestroy; trigger contacts and application
-// focus, pause and quit. Within one execution order, components run in creation order.
+// focus, pause and quit; hierarchy changes (see GameObject::SetParent). Lower execution orders
+// run first (world.h gives the rule).
 #pragma once
 
 #include <cstdint>
@@ -31,7 +32,7 @@ class Component : public Object {
   void SetEnabled(bool enabled);
   bool IsActiveAndEnabled() const { return _live; }
 
-  // Lower runs earlier. Read once, when the component first joins the frame loop.
+  // Lower runs earlier. A constant of the component: it is read whenever components are ordered.
   virtual int ExecutionOrder() const { return 0; }
 
   // Starts a routine that lives as long as this component and its object stay alive and
@@ -63,6 +64,12 @@ class Component : public Object {
   virtual void OnApplicationFocus(bool) {}
   virtual void OnApplicationPause(bool) {}
   virtual void OnApplicationQuit() {}
+  // Hierarchy changes, told to live components only: just before and just after the parent of
+  // the component's object (or of one of its ancestors) changes, and after a child of its
+  // object was added or removed.
+  virtual void OnBeforeTransformParentChanged() {}
+  virtual void OnTransformParentChanged() {}
+  virtual void OnTransformChildrenChanged() {}
 
  private:
   // Brings the live state (active in hierarchy and enabled) up to date, calling the
@@ -72,7 +79,6 @@ class Component : public Object {
 
   GameObject* _gameObject = nullptr;
   std::uint64_t _sequence;
-  int _order = 0;
   bool _enabled = true;
   bool _awoken = false;
   bool _started = false;

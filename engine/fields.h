@@ -38,6 +38,12 @@ class LoadContext {
   virtual ~LoadContext() = default;
   // A reference: {"asset": id}, {"object": localId} or {"object": localId, "component": Type}.
   virtual Object* Resolve(const Json& reference) = 0;
+  // The authored "fields" of an asset of the content being loaded (a JSON null when it has
+  // none); nullptr for any other object.
+  virtual const Json* FieldsOf(const Object* asset) const {
+    (void)asset;
+    return nullptr;
+  }
 
   [[noreturn]] void Fail(const std::string& message) const;
   std::string Place() const;

@@ -1,6 +1,7 @@
 #include "engine/game_object.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/log.h"
 #include "engine/world.h"
@@ -20,6 +21,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     obj->_scene = parent->_scene;
     parent->_children.push_back(std::move(owned));
     obj->UpdateActiveInHierarchy(parent->_activeInHierarchy);
+    parent->SendChildrenChanged();
     return obj;
   }
   Scene target = world.BuildTarget();
@@ -52,6 +54,9 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   Vector3 pos = _transform.Position();
   Quaternion rot = _transform.Rotation();
   Vector3 scale = _transform.LossyScale();
+  SendParentChange(HierarchyChange::BeforeParent);
+  // A hook may have destroyed or moved this object.
+  if (_destroying || parent == _parent || (parent && (parent->_destroying || parent->IsChildOf(this)))) return;
   std::unique_ptr<GameObject> owned;
   if (_parent) {
     owned = TakeFrom(_parent->_children, this);
@@ -59,6 +64,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     owned = TakeFrom(data->roots, this);
   }
   if (!owned) return;
+  Ref<GameObject> oldParent(_parent);
   _parent = parent;
   if (parent) {
     parent->_children.push_back(std::move(owned));
@@ -79,6 +85,9 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     _transform.SetLocalScale({div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)});
   }
   UpdateActiveInHierarchy(parent ? parent->_activeInHierarchy : true);
+  SendParentChange(HierarchyChange::Parent);
+  if (GameObject* old = oldParent.Get()) old->SendChildrenChanged();
+  if (parent && !parent->_destroying) parent->SendChildrenChanged();
 }
 
 GameObject* GameObject::FindChild(std::string_view name) const {
@@ -129,8 +138,60 @@ void GameObject::SetActive(bool active) {
 }
 
 namespace {
-// Snapshots of components and children for activation walks, as stacks in recycled buffers
-// (walks nest), so toggling activation allocates nothing once warm.
+// An activation batch: the components of every object marked since the batch began, with
+// their execution order and place in the walk. Batches nest (a hook may switch another object
+// on), so they are stacked in one recycled buffer and toggling activation allocates nothing
+// once warm.
+struct BatchEntry {
+  Component* component;
+  int order;
+  std::uint32_t walk;
+};
+std::vector<BatchEntry>& ActivationScratch() {
+  static std::vector<BatchEntry> scratch;
+  return scratch;
+}
+}  // namespace
+
+void GameObject::UpdateActiveInHierarchy(bool parentActive) {
+  std::size_t batch = BeginActivation();
+  MarkActiveInHierarchy(parentActive);
+  RefreshActivation(batch);
+}
+
+std::size_t GameObject::BeginActivation() { return ActivationScratch().size(); }
+
+void GameObject::MarkActiveInHierarchy(bool parentActive) {
+  if (_destroying) return;
+  _activeInHierarchy = parentActive && _activeSelf;
+  auto& batch = ActivationScratch();
+  for (auto& c : _components) {
+    auto walk = static_cast<std::uint32_t>(batch.size());
+    batch.push_back({c.get(), c->ExecutionOrder(), walk});
+  }
+  for (auto& child : _children) child->MarkActiveInHierarchy(_activeInHierarchy);
+}
+
+void GameObject::RefreshActivation(std::size_t begin) {
+  auto& batch = ActivationScratch();
+  std::size_t end = batch.size();
+  auto first = batch.begin() + static_cast<std::ptrdiff_t>(begin);
+  auto byOrder = [](const BatchEntry& a, const BatchEntry& b) { return a.order < b.order; };
+  // Places in the walk are unique, so the order is total and an unstable sort (which needs no
+  // buffer) gives the stable result.
+  if (!std::is_sorted(first, batch.end(), byOrder))
+    std::sort(first, batch.end(), [](const BatchEntry& a, const BatchEntry& b) {
+      return a.order != b.order ? a.order < b.order : a.walk < b.walk;
+    });
+  // Hooks may change the hierarchy; each Refresh reads the state as it is by then, and nested
+  // batches live above end.
+  for (std::size_t i = begin; i < end; ++i) batch[i].component->Refresh();
+  batch.resize(begin);
+}
+
+namespace {
+// Snapshots of components and children for the hierarchy-change walks, as stacks in recycled
+// buffers (hooks may move objects again), so re-parenting allocates nothing once warm.
 std::vector<Component*>& ComponentScratch() {
   static std::vector<Component*> scratch;
   return scratch;
@@ -141,15 +202,21 @@ std::vector<GameObject*>& ChildScratch() {
 }
 }  // namespace
 
-void GameObject::UpdateActiveInHierarchy(bool parentActive) {
+void GameObject::SendParentChange(HierarchyChange change) {
   if (_destroying) return;
-  _activeInHierarchy = parentActive && _activeSelf;
-  // Snapshot: hooks may add components or children.
   auto& comps = ComponentScratch();
   std::size_t base = comps.size();
-  for (auto& c : _components) comps.push_back(c.get());
+  for (auto& c : _components)
+    if (c->IsActiveAndEnabled()) comps.push_back(c.get());
   std::size_t end = comps.size();
-  for (std::size_t i = base; i < end; ++i) comps[i]->Refresh();
+  for (std::size_t i = base; i < end; ++i) {
+    Component* c = comps[i];
+    if (!c->IsActiveAndEnabled()) continue;
+    if (change == HierarchyChange::BeforeParent)
+      c->OnBeforeTransformParentChanged();
+    else
+      c->OnTransformParentChanged();
+  }
   comps.resize(base);
   auto& kids = ChildScratch();
   base = kids.size();
@@ -157,9 +224,21 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
   end = kids.size();
   for (std::size_t i = base; i < end; ++i) {
     GameObject* k = kids[i];
-    if (k->_parent == this && !k->_destroying) k->UpdateActiveInHierarchy(_activeInHierarchy);
+    if (k->_parent == this && !k->_destroying) k->SendParentChange(change);
   }
   kids.resize(base);
+}
+
+void GameObject::SendChildrenChanged() {
+  if (_destroying) return;
+  auto& comps = ComponentScratch();
+  std::size_t base = comps.size();
+  for (auto& c : _components)
+    if (c->IsActiveAndEnabled()) comps.push_back(c.get());
+  std::size_t end = comps.size();
+  for (std::size_t i = base; i < end; ++i)
+    if (comps[i]->IsActiveAndEnabled()) comps[i]->OnTransformChildrenChanged();
+  comps.resize(base);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
@@ -195,12 +274,15 @@ void GameObject::Destroy(Object* object) {
   if (auto* go = dynamic_cast<GameObject*>(object)) {
     go->DestroyNow();
     std::unique_ptr<GameObject> owned;
-    if (go->_parent) {
-      owned = TakeFrom(go->_parent->_children, go);
+    GameObject* parent = go->_parent;
+    if (parent) {
+      owned = TakeFrom(parent->_children, go);
     } else if (SceneData* data = world.FindScene(go->_scene.Handle())) {
       owned = TakeFrom(data->roots, go);
     }
+    bool detached = owned != nullptr;
     if (owned) world.Bury(std::move(owned));
+    if (parent && detached && !parent->_destroying) parent->SendChildrenChanged();
     return;
   }
   if (auto* c = dynamic_cast<Component*>(object)) {

@@ -34,7 +34,11 @@ class GameObject : public Object {
   GameObject* Parent() const { return _parent; }
   GameObject* Root();
   // Moves this object under parent (null: to the root of its scene); keeps the world
-  // position unless worldPositionStays is false.
+  // position unless worldPositionStays is false. The live components of this object and its
+  // descendants hear OnBeforeTransformParentChanged before the move and
+  // OnTransformParentChanged after it (and after the activation that follows from the new
+  // parent); then those of the old and the new parent hear OnTransformChildrenChanged.
+  // Creating an object under a parent and destroying a child tell the parent the same.
   void SetParent(GameObject* parent, bool worldPositionStays = true);
   const std::vector<std::unique_ptr<GameObject>>& Children() const { return _children; }
   std::size_t ChildCount() const { return _children.size(); }
@@ -83,6 +87,14 @@ class GameObject : public Object {
         if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     return out;
   }
+  // Calls visit(T*) for each live component that is a T, allocating nothing; visit must not
+  // add or remove components of this object.
+  template <class T, class F>
+  void ForEachComponent(F&& visit) const {
+    for (auto& c : _components)
+      if (!c->IsDestroyed())
+        if (auto* t = dynamic_cast<T*>(c.get())) visit(t);
+  }
   // Depth first, this object first; inactive objects only when includeInactive.
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const {
@@ -99,6 +111,12 @@ class GameObject : public Object {
     CollectInChildren<T>(out, includeInactive);
     return out;
   }
+  // The same into out (cleared first), reusing its capacity.
+  template <class T>
+  void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    out.clear();
+    CollectInChildren<T>(out, includeInactive);
+  }
   template <class T>
   T* GetComponentInParent() const {
     for (const GameObject* o = this; o; o = o->_parent)
@@ -114,7 +132,17 @@ class GameObject : public Object {
 
   explicit GameObject(std::string name);
   void Attach(std::unique_ptr<Component> component);
+  // Activation: the objects marked between BeginActivation and RefreshActivation become
+  // active or inactive together; their components' creation, enabling and disabling hooks
+  // then run in execution order, equal orders in the order of the walk (an object's components
+  // as attached, then its children's).
   void UpdateActiveInHierarchy(bool parentActive);
+  static std::size_t BeginActivation();
+  void MarkActiveInHierarchy(bool parentActive);
+  static void RefreshActivation(std::size_t batch);
+  enum class HierarchyChange { BeforeParent, Parent };
+  void SendParentChange(HierarchyChange change);
+  void SendChildrenChanged();
   void DestroyNow();
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {

@@ -24,6 +24,7 @@ struct State {
   int height = DEFAULT_HEIGHT;
   Rect safeArea{0, 0, static_cast<float>(DEFAULT_WIDTH), static_cast<float>(DEFAULT_HEIGHT)};
   int targetFrameRate = -1;
+  int touchCount = 0;
 };
 
 State& S() { return StaticState<State>(); }
@@ -87,5 +88,8 @@ int PlatformInput::ScreenHeight() { return S().height; }
 Rect PlatformInput::SafeArea() { return S().safeArea; }
 int PlatformInput::TargetFrameRate() { return S().targetFrameRate; }
 void PlatformInput::SetTargetFrameRate(int fps) { S().targetFrameRate = fps; }
+
+void PlatformInput::SetTouchCount(int count) { S().touchCount = count < 0 ? 0 : count; }
+int PlatformInput::TouchCount() { return S().touchCount; }
 
 }  // namespace engine

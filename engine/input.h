@@ -44,6 +44,8 @@ class PlatformInput {
   // Also resets the safe area to the whole screen.
   static void SetScreenSize(int width, int height);
   static void SetSafeArea(Rect area);
+  // Fingers on the screen (0 with a mouse).
+  static void SetTouchCount(int count);
 
   // Read during a frame.
   static Vector2 PointerPosition();
@@ -56,6 +58,7 @@ class PlatformInput {
   static int ScreenWidth();
   static int ScreenHeight();
   static Rect SafeArea();
+  static int TouchCount();
 
   // Frames per second the front-end aims for; -1 means as fast as the display allows.
   static int TargetFrameRate();

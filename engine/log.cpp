@@ -3,11 +3,16 @@
 #include <cstdio>
 
 #include "engine/object.h"
+#include "engine/statics.h"
 
 namespace engine {
 namespace {
 LogCapture* g_capture = nullptr;
 bool g_quiet = false;
+struct ReceivedEvent {
+  Event<const LogLine&> event;
+};
+Log::ConsoleFormat g_consoleFormat = nullptr;
 
 const char* Prefix(LogType type) {
   switch (type) {
@@ -23,11 +28,18 @@ const char* Prefix(LogType type) {
 
 void Log::Write(LogType type, std::string_view text, const Object* context) {
   std::string ctx = context ? context->Name() : std::string();
+  if (Received().HasSubscribers()) Received().Invoke(LogLine{type, std::string(text), ctx});
   if (g_capture) {
     g_capture->_lines.push_back({type, std::string(text), std::move(ctx)});
     return;
   }
   if (g_quiet && type == LogType::Message) return;
+  std::string formatted;
+  if (g_consoleFormat) {
+    formatted = g_consoleFormat(text);
+    if (formatted.empty()) return;
+    text = formatted;
+  }
   if (ctx.empty())
     fmt::print(stderr, "{}{}\n", Prefix(type), text);
   else
@@ -42,6 +54,8 @@ void Log::Assert(bool condition, std::string_view text, const Object* context) {
 }
 void Log::Exception(const std::exception& e, const Object* context) { Write(LogType::Exception, e.what(), context); }
 void Log::SetQuiet(bool quiet) { g_quiet = quiet; }
+Event<const LogLine&>& Log::Received() { return StaticState<ReceivedEvent>().event; }
+void Log::SetConsoleFormat(ConsoleFormat format) { g_consoleFormat = format; }
 
 LogCapture::LogCapture() : _outer(g_capture) { g_capture = this; }
 LogCapture::~LogCapture() { g_capture = _outer; }

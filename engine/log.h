@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/event.h"
+
 namespace engine {
 
 class Object;
@@ -32,6 +34,14 @@ class Log {
 
   // Hides message lines from the console (warnings and worse still show). Captures see all.
   static void SetQuiet(bool quiet);
+
+  // Raised for every line written, captured or not (the debug panel's console listens).
+  static Event<const LogLine&>& Received();
+  // Rewrites a line's text for the console (the desktop front-end strips rich-text markup);
+  // a line that comes out empty is not printed. Null: the text as written. Captures always
+  // see the text as written.
+  using ConsoleFormat = std::string (*)(std::string_view text);
+  static void SetConsoleFormat(ConsoleFormat format);
 };
 
 // Collects every log line written while it lives (captures nest; the innermost collects).

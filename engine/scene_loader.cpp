@@ -1,5 +1,6 @@
 #include "engine/scene_loader.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/asset_store.h"
@@ -64,6 +65,18 @@ Scene LoadNow(const std::string& name, LoadSceneMode mode) {
 
 void SceneLoader::Register(const std::string& name, std::function<void()> build, int buildIndex) {
   L().code[name] = {std::move(build), buildIndex};
+}
+
+std::vector<std::pair<int, std::string>> SceneLoader::BuildList() {
+  std::map<std::string, int> indexes;
+  for (const std::string& name : AssetStore::SceneNames())
+    if (const SceneSource* src = AssetStore::FindScene(name)) indexes[name] = src->buildIndex;
+  for (const auto& [name, scene] : L().code) indexes[name] = scene.buildIndex;
+  std::vector<std::pair<int, std::string>> out;
+  for (const auto& [name, index] : indexes)
+    if (index >= 0) out.emplace_back(index, name);
+  std::sort(out.begin(), out.end());
+  return out;
 }
 
 bool SceneLoader::Exists(const std::string& name) { return L().code.count(name) || AssetStore::FindScene(name); }

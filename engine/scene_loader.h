@@ -8,6 +8,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/async_operation.h"
 #include "engine/event.h"
@@ -20,6 +22,8 @@ class SceneLoader {
   // A scene made by code (tests, generated content): build creates its root objects.
   static void Register(const std::string& name, std::function<void()> build, int buildIndex = -1);
   static bool Exists(const std::string& name);
+  // The scenes with a build index (code-built and authored), by index: the build list.
+  static std::vector<std::pair<int, std::string>> BuildList();
 
   static Scene Load(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
   static AsyncOperationPtr LoadAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);

@@ -271,10 +271,11 @@ bool World::SetActiveScene(Scene scene, Scene previous) {
 void World::ActivateRoots(Scene scene) {
   SceneData* data = FindScene(scene.Handle());
   if (!data) return;
-  std::vector<GameObject*> roots;
-  for (auto& r : data->roots) roots.push_back(r.get());
-  for (GameObject* r : roots)
-    if (!r->IsDestroyed()) r->UpdateActiveInHierarchy(true);
+  // One batch for the whole scene, so execution order holds across its root objects.
+  std::size_t batch = GameObject::BeginActivation();
+  for (auto& r : data->roots)
+    if (!r->IsDestroyed()) r->MarkActiveInHierarchy(true);
+  GameObject::RefreshActivation(batch);
 }
 
 void World::DestroySceneObjects(Scene scene) {

@@ -6,6 +6,12 @@
 // for the next frame or game time, and pending scene loads; after-update calls; draw; routines
 // waiting for the end of the frame; release the memory of destroyed objects.
 //
+// Execution order: lower orders run first in every per-frame call (equal orders in creation
+// order), and in creation (awake), enabling and disabling within one batch of objects that
+// become active or inactive together: a scene load, a template copy, an object switched on or
+// off. Equal orders there keep the hierarchy walk's order (an object's components as attached,
+// then its children). Destruction ignores the order: it walks the hierarchy.
+//
 // Decisions: destruction takes effect at once (hooks run, references read empty) while the
 // memory lives to the end of the frame, so the loop never touches freed objects. A component
 // that becomes live during a frame gets Start and its first per-frame call in the next frame.

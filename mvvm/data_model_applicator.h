@@ -1,6 +1,7 @@
 // DataModelApplicator: the base of user-interface components that show members. Its binder is
-// the nearest DataModelBinder up the hierarchy; when enabled or disabled it asks that binder
-// to refresh (which sets Binder()), or clears Binder() when there is none.
+// the nearest DataModelBinder up the hierarchy; when enabled or disabled and after its parent
+// changes it asks that binder to refresh (which sets Binder()), or clears Binder() when there
+// is none.
 #pragma once
 
 #include "engine/component.h"
@@ -40,6 +41,7 @@ class DataModelApplicator : public engine::Component, public IDataModelBindable 
  protected:
   void OnEnable() override { FindBinder(); }
   void OnDisable() override { FindBinder(); }
+  void OnTransformParentChanged() override { FindBinder(); }
   // Refreshes the nearest binder up the hierarchy, or clears Binder() without one.
   void FindBinder();
 

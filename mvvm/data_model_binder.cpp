@@ -36,21 +36,23 @@ void DataModelBinder::SetCurrentModel(DataModel* value) {
 
 void DataModelBinder::Bind() {
   DataModel* model = _currentModel.Get();
-  for (IDataModelBindable* bindable : GetControlledBindables()) {
-    bindable->BeforeModelBinded();
-    _referencesCache.clear();
-    BindingUtil::GetAllReferences(*bindable, _referencesCache);
-    model->Bind(_referencesCache);
-    bindable->AfterModelBinded();
-  }
+  for (IDataModelBindable* bindable : GetControlledBindables()) BindOne(bindable);
   ModelBinded.Invoke(model, _bindablesCache);
+}
+
+void DataModelBinder::BindOne(IDataModelBindable* bindable) {
+  bindable->BeforeModelBinded();
+  _referencesCache.clear();
+  BindingUtil::GetAllReferences(*bindable, _referencesCache);
+  _currentModel.Get()->Bind(_referencesCache);
+  bindable->AfterModelBinded();
 }
 
 const std::vector<IDataModelBindable*>& DataModelBinder::GetControlledBindables() {
   _bindablesCache.clear();
   engine::GameObject* object = GetGameObject();
   if (!object) return _bindablesCache;
-  _bindablesCache = object->GetComponentsInChildren<IDataModelBindable>();
+  object->GetComponentsInChildren<IDataModelBindable>(_bindablesCache);
   for (std::size_t i = _bindablesCache.size(); i-- > 0;) {
     auto* component = dynamic_cast<engine::Component*>(_bindablesCache[i]);
     engine::GameObject* owner = component ? component->GetGameObject() : nullptr;
@@ -61,7 +63,12 @@ const std::vector<IDataModelBindable*>& DataModelBinder::GetControlledBindables(
 }
 
 void DataModelBinder::Refresh() {
-  for (IDataModelBindable* bindable : GetControlledBindables()) bindable->SetBinder(this);
+  bool live = IsActiveAndEnabled() && _currentModel.Get();
+  for (IDataModelBindable* bindable : GetControlledBindables()) {
+    DataModelBinder* previous = bindable->Binder();
+    bindable->SetBinder(this);
+    if (live && previous != this && (!previous || previous->CurrentModel() != _currentModel.Get())) BindOne(bindable);
+  }
 }
 
 }  // namespace corvane::MVVM::Runtime

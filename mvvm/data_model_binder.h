@@ -4,8 +4,12 @@
 // A nested binder owns its own subtree. Linked binders receive every model change.
 //
 // There is no authoring mode in this engine: the binder always behaves as in a running game.
-// Refreshes happen when it is enabled, disabled and destroyed (the engine reports no parent or
-// children changes).
+// Refreshes happen when it is enabled, disabled and destroyed, just before and just after its
+// parent changes, and when its children change.
+//
+// Decision: a refresh that takes over a bindable from another binder (a pooled widget moved
+// under this one) also binds that bindable to this binder's current model, so that it never
+// goes on showing the model of the binder it came from.
 #pragma once
 
 #include <memory>
@@ -54,6 +58,9 @@ class DataModelBinder : public engine::Component {
   void OnEnable() override { Refresh(); }
   void OnDisable() override { Refresh(); }
   void OnDestroy() override { Refresh(); }
+  void OnBeforeTransformParentChanged() override { Refresh(); }
+  void OnTransformParentChanged() override { Refresh(); }
+  void OnTransformChildrenChanged() override { Refresh(); }
 
  private:
   engine::Ref<DataModel> _modelDefinition;
@@ -63,6 +70,8 @@ class DataModelBinder : public engine::Component {
   std::unique_ptr<DataModel> _ownedClone;
   std::vector<IDataModelBindable*> _bindablesCache;
   std::vector<MemberReference> _referencesCache;
+
+  void BindOne(IDataModelBindable* bindable);
 };
 
 }  // namespace corvane::MVVM::Runtime

@@ -20,9 +20,10 @@ std::vector<std::uint8_t> BinarySerializer::Serialize(const Value& root) const {
   return out;
 }
 
-Value BinarySerializer::Deserialize(std::span<const std::uint8_t> bytes, std::string_view source) const {
+Value BinarySerializer::Deserialize(std::span<const std::uint8_t> bytes, std::string_view source,
+                                    const ClassInfo* expected) const {
   Nrbf::Stream stream = Nrbf::ReadStream(bytes, source);
-  return TreeBinder(stream, std::string(source), _binder.get()).Root();
+  return TreeBinder(stream, std::string(source), _binder.get()).Root(expected);
 }
 
 }  // namespace corvane::Saving::Runtime

@@ -27,8 +27,9 @@ class BinarySerializer {
  public:
   void Serialize(const Value& root, std::vector<std::uint8_t>& out) const;
   std::vector<std::uint8_t> Serialize(const Value& root) const;
-  // source names the stream in errors (the file path).
-  Value Deserialize(std::span<const std::uint8_t> bytes, std::string_view source) const;
+  // source names the stream in errors (the file path); a root of another class than
+  // expected (when given) is refused.
+  Value Deserialize(std::span<const std::uint8_t> bytes, std::string_view source, const ClassInfo* expected = nullptr) const;
 
   // Stored type names go through binder first (null: names are looked up as stored).
   void SetBinder(std::shared_ptr<const TypeNameBinder> binder) { _binder = std::move(binder); }

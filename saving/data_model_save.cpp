@@ -54,6 +54,20 @@ void DataModelSave::LoadModel(DataModel& model) {
     model.SetDefaultState();
 }
 
+void DataModelSave::OnFieldsLoaded(const nlohmann::json* fields, engine::LoadContext& ctx) {
+  AdaptableSave::OnFieldsLoaded(fields, ctx);
+  for (std::size_t i = 0; i < _models.size(); ++i) {
+    DataModel* model = _models[i].Get();
+    const nlohmann::json* modelFields = model ? ctx.FieldsOf(model) : nullptr;
+    if (!modelFields || (modelFields->is_object() && modelFields->contains("guid"))) continue;
+    engine::PathScope inFields(ctx, "fields");
+    engine::PathScope inModels(ctx, "_models");
+    engine::PathScope inModel(ctx, std::to_string(i));
+    ctx.Fail("the data model '" + model->Id() +
+             "' has no \"guid\": it would get a new one at every start, and its saved state would be dropped");
+  }
+}
+
 void DataModelSave::LoadDefault() { Deserialize({}); }
 
 Array<AdaptableSave::Entry> DataModelSave::Serialize() {

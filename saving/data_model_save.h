@@ -40,6 +40,10 @@ class DataModelSave : public AdaptableSave {
   // Sets the model's state from the loaded entry of its GUID, or its default state.
   void LoadModel(DataModel& model);
 
+  // Also refuses a listed model without an authored GUID: it would get a new one at every
+  // start, and the next save would drop its saved state.
+  void OnFieldsLoaded(const nlohmann::json* fields, engine::LoadContext& ctx) override;
+
   void LoadDefault() override;
   Array<Entry> Serialize() override;
   void Deserialize(Array<Entry> saveFileData) override;

@@ -9,10 +9,16 @@
 #include <fstream>
 
 #include "core/common/guid_field.h"
+#include "core/startup/sub_systems_project_settings.h"
+#include "engine/asset_store.h"
+#include "engine/fields.h"
 #include "engine/game_object.h"
+#include "engine/startup.h"
 #include "engine/math.h"
 #include "engine/statics.h"
 #include "engine/type_registration.h"
+#include "saving/format/format_exception.h"
+#include "saving/format/stream_reader.h"
 #include "saving/static_container.h"
 
 namespace corvane::Saving::Runtime {
@@ -30,6 +36,17 @@ BinarySerializer& SharedSerializer() {
   static BinarySerializer serializer;
   return serializer;
 }
+
+// Saveables in the content that no save system starts would silently never be saved.
+const bool g_settingsCheck = engine::Startup::Register(engine::StartupPhase::TypesLoaded, "SaveSystem.CheckSettings", [] {
+  std::vector<SaveableBase*> saves = engine::AssetStore::All<SaveableBase>();
+  if (saves.empty()) return;
+  if (auto* settings = Common::Runtime::SubSystemsProjectSettings::Get())
+    for (const auto& s : settings->SubSystems())
+      if (dynamic_cast<SaveSystem*>(s.Get())) return;
+  throw engine::ContentException("the content has saveables ('" + saves.front()->Id() +
+                                 "') but no \"SubSystems\" settings that start a SaveSystem: nothing would be saved");
+});
 
 const bool g_reset = [] {
   engine::Statics::OnReset([] {
@@ -72,6 +89,16 @@ void WriteFileReplacing(const std::string& path, const std::vector<std::uint8_t>
     ::unlink(temp.c_str());
     FailIO("Could not replace file", path, error);
   }
+  // The rename is only durable once the folder's entry is on disk.
+  std::string folder = fs::path(path).parent_path().string();
+  int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) FailIO("Could not open folder", folder, errno);
+  if (::fsync(dir) != 0) {
+    int error = errno;
+    ::close(dir);
+    FailIO("Could not sync folder", folder, error);
+  }
+  ::close(dir);
 }
 
 std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
@@ -81,6 +108,8 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
   if (!in) FailIO("Could not open file", path, errno);
   std::vector<std::uint8_t> bytes;
   auto size = fs::file_size(path, ec);
+  if (!ec && size > Nrbf::MAX_STREAM_BYTES)
+    throw Nrbf::FormatException(path, 0, fmt::format("the file has {} bytes; save streams have at most {}", size, Nrbf::MAX_STREAM_BYTES));
   if (!ec) bytes.reserve(static_cast<std::size_t>(size));
   bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   if (in.bad()) FailIO("Could not read file", path, errno);
@@ -95,9 +124,10 @@ void SaveSystemCore::Serialize(SerializationType type, std::vector<std::uint8_t>
   SharedSerializer().Serialize(obj, stream);
 }
 
-Value SaveSystemCore::Deserialize(SerializationType type, std::span<const std::uint8_t> stream, std::string_view source) {
+Value SaveSystemCore::Deserialize(SerializationType type, std::span<const std::uint8_t> stream, std::string_view source,
+                                  const ClassInfo* expected) {
   if (type != SerializationType::Binary) throw engine::ArgumentException("Invalid serialization type");
-  return SharedSerializer().Deserialize(stream, source);
+  return SharedSerializer().Deserialize(stream, source, expected);
 }
 
 void SaveSystemCore::SetSerializationBinder(std::shared_ptr<const TypeNameBinder> binder) {
@@ -140,6 +170,20 @@ SaveSystem::~SaveSystem() {
 
 StaticContainer* SaveSystem::Container() { return g_container.get(); }
 
+void SaveSystem::OnFieldsLoaded(const nlohmann::json*, engine::LoadContext& ctx) {
+  engine::PathScope inFields(ctx, "fields");
+  if (_subFolders.empty()) {
+    engine::PathScope at(ctx, "_subFolders");
+    ctx.Fail("a save system needs at least one sub-folder: its files are written there");
+  }
+  const auto& interval = _autosavingSettings.autosaveInterval;
+  if (interval.enabled && !(interval.value > 0)) {
+    engine::PathScope inSettings(ctx, "_autosavingSettings");
+    engine::PathScope at(ctx, "autosaveInterval");
+    ctx.Fail(fmt::format("the autosave interval must be more than 0 seconds (it is {}); disable it for no periodic save", interval.value));
+  }
+}
+
 void SaveSystem::Init() {
   _allSaves.Clear();
   g_container = std::make_unique<StaticContainer>();
@@ -174,11 +218,36 @@ void SaveSystem::LogBuffer(engine::LogType type) {
   if (_logEvents) Core::Log(_stringBuilder, type);
 }
 
+bool SaveSystem::LoadOrStartOver(SaveableBase& saveable) {
+  try {
+    return saveable.Load();
+  } catch (const std::exception& e) {
+    std::string id = saveable.ID();
+    std::string path = FilePath(id);
+    std::string kept = SetAside(path);
+    Core::Log(fmt::format("{0} could not be loaded: {1}; {2}, and {0} starts from its defaults", id, e.what(),
+                          kept.empty() ? "the file could not be moved aside" : "the file is kept as " + kept),
+              engine::LogType::Error);
+    saveable.LoadDefault();
+    saveable.SetLoadState(false);
+    return false;
+  }
+}
+
+std::string SaveSystem::SetAside(const std::string& path) {
+  std::error_code ec;
+  if (!fs::exists(path, ec)) return {};
+  std::string target = path + ".damaged";
+  for (int n = 2; fs::exists(target, ec); ++n) target = path + ".damaged-" + std::to_string(n);
+  fs::rename(path, target, ec);
+  return ec ? std::string() : target;
+}
+
 void SaveSystem::LoadAll() {
   if (!_enabled) return;
   _stringBuilder = "Next Saves is loaded: \n";
   for (SaveableBase* s : GetTopLevelSaves()) {
-    bool loaded = s->Load();
+    bool loaded = LoadOrStartOver(*s);
     _stringBuilder += s->ID();
     if (!loaded) _stringBuilder += " WITH DEFAULT VALUE";
     _stringBuilder += '\n';
@@ -191,8 +260,13 @@ void SaveSystem::SaveAll() {
   onBeforeSave.Invoke();
   _stringBuilder = "Next Saves is saved: \n";
   for (SaveableBase* s : GetTopLevelSaves()) {
-    s->Save();
     _stringBuilder += s->ID();
+    try {
+      s->Save();
+    } catch (const std::exception& e) {
+      Core::Log(fmt::format("{0} could not be saved: {1}", s->ID(), e.what()), engine::LogType::Error);
+      _stringBuilder += " NOT SAVED";
+    }
     _stringBuilder += '\n';
   }
   LogBuffer();
@@ -234,11 +308,11 @@ void SaveSystem::SaveFile(const Value& obj, const std::string& key) {
   WriteFileReplacing(FilePath(key), _buffer);
 }
 
-Value SaveSystem::LoadFile(const std::string& key) {
+Value SaveSystem::LoadFile(const std::string& key, const ClassInfo* expected) {
   if (!_enabled) return Value();
   std::string path = FilePath(key);
   std::vector<std::uint8_t> bytes = ReadWholeFile(path);
-  return Core::Deserialize(_directorySettings.serializationType, bytes, path);
+  return Core::Deserialize(_directorySettings.serializationType, bytes, path, expected);
 }
 
 bool SaveSystem::SaveExists(const std::string& key) const {

@@ -3,11 +3,15 @@
 // start-up, saves them all on the autosaver, and offers single, file and sub-folder
 // operations. Operations do nothing while the system is disabled.
 //
-// Decisions: a file is written to a temporary file in the same folder, synced and renamed
-// over the old one, so a crash during a save leaves the previous file intact; the stream is
-// built in memory first, so a serializer error touches no file. Summaries go to the log
-// through Core::Log ("SaveSystem: " + text), one line per entry as the text buffer builds
-// them (each line ends in a line break).
+// Decisions: a file is written to a temporary file in the same folder, synced, renamed over
+// the old one and the folder synced, so neither a crash nor a power loss during a save loses
+// the previous file; the stream is built in memory first, so a serializer error touches no
+// file. One damaged file costs nothing else: a saveable whose file fails to load is logged
+// (the file and the reason), its file is kept aside as "<file>.damaged" (or ".damaged-2", ...)
+// and it starts from its defaults, while the other saveables load as usual and saving goes
+// on; a saveable that fails to save is logged and the others are still saved. Summaries go to
+// the log through Core::Log ("SaveSystem: " + text), one line per entry as the text buffer
+// builds them (each line ends in a line break).
 #pragma once
 
 #include <cstdint>
@@ -57,7 +61,8 @@ class SaveSystemSubFolder {
 class SaveSystemCore {
  public:
   static void Serialize(SerializationType type, std::vector<std::uint8_t>& stream, const Value& obj);
-  static Value Deserialize(SerializationType type, std::span<const std::uint8_t> stream, std::string_view source);
+  static Value Deserialize(SerializationType type, std::span<const std::uint8_t> stream, std::string_view source,
+                           const ClassInfo* expected = nullptr);
   static void SetSerializationBinder(std::shared_ptr<const TypeNameBinder> binder);
   static const BinarySerializer& Serializer();
   static std::string GenerateUniqueName();
@@ -94,6 +99,10 @@ class SaveSystem : public Common::Runtime::SubSystem {
         .Add("_serializationBinder", &SaveSystem::_serializationBinder);
   }
 
+  // Refuses authored settings that would lose progress: no sub-folder, an autosave interval
+  // of 0 seconds or less (a save at every frame).
+  void OnFieldsLoaded(const nlohmann::json* fields, engine::LoadContext& ctx) override;
+
   // Life cycle.
   void Init() override;
   void Destory() override;
@@ -117,7 +126,8 @@ class SaveSystem : public Common::Runtime::SubSystem {
 
   // Files.
   void SaveFile(const Value& obj, const std::string& key);
-  Value LoadFile(const std::string& key);
+  // The stored object; a root of another class than expected (when given) is an invalid cast.
+  Value LoadFile(const std::string& key, const ClassInfo* expected = nullptr);
   bool SaveExists(const std::string& key) const;
   void DeleteCurrentSave();
   void DeleteAllSaves();
@@ -153,6 +163,10 @@ class SaveSystem : public Common::Runtime::SubSystem {
 
  private:
   void LogBuffer(engine::LogType type = engine::LogType::Message);
+  // Load() of one saveable; a failure is logged, the file kept aside and the defaults loaded.
+  bool LoadOrStartOver(SaveableBase& saveable);
+  // Renames a damaged file out of the way; the new name, or "" when it could not be moved.
+  std::string SetAside(const std::string& path);
 
   bool _enabled = true;
   bool _logEvents = true;

@@ -1,8 +1,10 @@
 // A saveable whose stored object is a T: Serialize gives _file by default, Deserialize
-// stores what was read. Load falls back to LoadDefault when the save system has no file.
+// stores what was read. Load falls back to LoadDefault when the save system has no file; a
+// stored object of another class fails as an invalid cast, and every error names the file.
 #pragma once
 
 #include "saving/binder/codec.h"
+#include "saving/load_failure.h"
 #include "saving/save_system.h"
 #include "saving/saveable_base.h"
 
@@ -21,8 +23,12 @@ class Saveable : public SaveableBase {
       SetLoadState(false);
       return SuccessfulyLoaded();
     }
-    Value stored = system.LoadFile(ID());
-    Deserialize(std::move(stored.Expect<T>()));
+    Value stored = system.LoadFile(ID(), &ClassOf<T>());
+    try {
+      Deserialize(std::move(stored.Expect<T>()));
+    } catch (const engine::Exception&) {
+      RethrowNamingFile(system.FilePath(ID()));
+    }
     SetLoadState(true);
     return SuccessfulyLoaded();
   }

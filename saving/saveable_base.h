@@ -29,6 +29,9 @@ class SaveableBase : public engine::Asset {
   virtual void SetLoadState(bool state) { _successfulyLoaded = state; }
   virtual void DeserializeWithoutType(const Value& file) = 0;
   virtual Value SerializeWithoutType() = 0;
+  // Refuses an authored saveable without a save ID (or of ID type GUID without an authored
+  // GUID, which would change at every start): its file would never be found again.
+  void OnFieldsLoaded(const nlohmann::json* fields, engine::LoadContext& ctx) override;
   // Hooks of the asset serialization; nothing here.
   virtual void OnBeforeSerialize() {}
   virtual void OnAfterDeserialize() {}

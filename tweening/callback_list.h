@@ -39,6 +39,8 @@ class CallbackList {
 
   std::size_t Count() const { return _handlers.size(); }
   bool Empty() const { return _handlers.empty(); }
+  // A raise is in progress.
+  bool Walking() const { return _depth > 0; }
 
   // Calls call(handler) for every entry present when the raise starts.
   template <class F>

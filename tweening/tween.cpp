@@ -11,10 +11,6 @@
 #include "tweening/tweening_util.h"
 
 namespace corvane::Tweening::Runtime {
-namespace {
-bool IsLinear(const TweenDelegates::Ease& ease) { return ease == TweenDelegates::Ease(&Easing::Linear); }
-}  // namespace
-
 TweenHandle Tween::Create(const BaseTweenData& data) {
   return Create(data.duration, data.delay, data.maxLoopsCount, data.loopType, data.ease.func(), data.ignoreTimescale);
 }
@@ -52,7 +48,12 @@ void Tween::Setup(float duration, float delay, std::int32_t maxLoopsCount, LoopT
   _duration = duration;
   SetTime(0.0f);
   _ease = ease ? std::move(ease) : TweenDelegates::Ease(&Easing::Linear);
-  _linearEase = IsLinear(_ease);
+  SetEaseFunction();
+}
+
+void Tween::SetEaseFunction() {
+  _easeFunction = Easing::PresetFunction(_ease);
+  _linearEase = _easeFunction == &Easing::Linear;
 }
 
 void Tween::AddStarted(TweenDelegates::StartCallback callback) {
@@ -68,10 +69,18 @@ bool Tween::RemoveCompleted(const TweenDelegates::CompleteCallback& callback) {
   return _completed.Remove(CompleteEntry(std::in_place_index<0>, callback));
 }
 void Tween::AddUpdated(TweenDelegates::UpdateCallback callback) {
+  LeaveHot();
+  if (_updated.Empty()) _inlineUpdate = InlineUpdate();  // raised through the list
   _updated.Add(UpdateEntry(std::in_place_index<0>, std::move(callback)));
 }
 bool Tween::RemoveUpdated(const TweenDelegates::UpdateCallback& callback) {
-  return _updated.Remove(UpdateEntry(std::in_place_index<0>, callback));
+  return RemoveUpdated(UpdateEntry(std::in_place_index<0>, callback));
+}
+bool Tween::RemoveUpdated(const UpdateEntry& callback) {
+  LeaveHot();
+  if (!_updated.Remove(callback)) return false;
+  _inlineUpdate = InlineUpdate();  // the first entry may be another one now
+  return true;
 }
 
 void Tween::AddModule(ITweenModule* module) {
@@ -97,8 +106,9 @@ float Tween::MaxDuration() const {
 
 void Tween::SetEase(TweenDelegates::Ease ease) {
   if (!ease) throw engine::ArgumentException("A tween's ease can't be empty.");
+  LeaveHot();
   _ease = std::move(ease);
-  _linearEase = IsLinear(_ease);
+  SetEaseFunction();
 }
 
 void Tween::RaiseStarted() {
@@ -109,6 +119,57 @@ void Tween::RaiseStarted() {
       std::get<1>(e)();
   });
 }
+
+void Tween::RaiseUpdatedList() {
+  _updated.Invoke([this](const UpdateEntry& e) {
+    switch (e.index()) {
+      case 2: (*std::get_if<2>(&e))(Progress()); break;
+      case 0: (*std::get_if<0>(&e))(*this); break;
+      case 1: (*std::get_if<1>(&e))(); break;
+      case 3: (*std::get_if<3>(&e))(Progress(), RawProgress()); break;
+      default: (*std::get_if<4>(&e))(*this); break;
+    }
+  });
+}
+
+void Tween::RaiseUpdatedOf(const InlineUpdate& update, float, float) {
+  (*reinterpret_cast<Tween* const*>(update.data))->RaiseUpdatedList();
+}
+
+bool Tween::EnterHotRecord(HotTween& record, std::uint8_t& state, HotTween::EaseFunction& ease) {
+  if (_updated.Count() > 1 || _updated.Walking()) return false;
+  if (!(_duration > 0.0f && _duration <= std::numeric_limits<float>::max())) return false;
+  if (!_easeFunction) return false;
+  record.time = _time;
+  record.backwards = _direction < 0;
+  record.inverseDuration = 1.0 / static_cast<double>(_duration);
+  ease = _linearEase ? nullptr : _easeFunction;
+  if (_updated.Empty()) {
+    record.update = InlineUpdate();
+    record.update.invoke = &HotTween::NoUpdate;
+  } else if (_inlineUpdate.invoke) {
+    record.update = _inlineUpdate;
+  } else {
+    record.update = InlineUpdate();
+    record.update.invoke = &RaiseUpdatedOf;
+    *reinterpret_cast<Tween**>(record.update.data) = this;
+  }
+  state = static_cast<std::uint8_t>((_ignoreTimescale ? HotTween::UNSCALED : HotTween::SCALED) |
+                                    (record.backwards || !_linearEase ? HotTween::EASED : 0));
+  _hot = &record;
+  _hotState = &state;
+  return true;
+}
+
+void Tween::LeaveHotRecord() {
+  HotTween* record = _hot;
+  _hot = nullptr;
+  *_hotState = HotTween::COLD;
+  _hotState = nullptr;
+  SetTime(record->time);
+}
+
+void Tween::Update(float scaledDelta, float unscaledDelta) { Step(scaledDelta, unscaledDelta); }
 
 void Tween::RaiseCompleted() {
   _completed.Invoke([this](const CompleteEntry& e) {
@@ -170,12 +231,14 @@ void Tween::StepModulesAndCycleEnd() {
 
 void Tween::SetPause(bool isPaused) {
   if (_paused == isPaused) return;
+  LeaveHot();
   _paused = isPaused;
   _pauseChanged.Invoke([this, isPaused](const TweenDelegates::PauseStateChangedCallback& c) { c(*this, isPaused); });
 }
 
 void Tween::Stop(bool invokeCallbacks) {
   if (_stopped) return;
+  LeaveHot();
   _stopped = true;
   if (invokeCallbacks) RaiseCompleted();
 }
@@ -185,6 +248,7 @@ void Tween::ResetValues() {
 }
 
 void Tween::Complete() {
+  LeaveHot();
   _currentDelay = _delay;
   SetTime(_duration);
   constexpr float MAX = std::numeric_limits<float>::max();
@@ -208,15 +272,18 @@ void Tween::Dispose() {
     engine::Log::Error("Tween.Dispose() called multiple times");
     return;
   }
+  LeaveHot();
   _disposed = true;
   for (ITweenModule* m : _modules) m->Dispose();
   _modules.clear();
   _started.Clear();
   _updated.Clear();
+  _inlineUpdate = InlineUpdate();
   _pauseChanged.Clear();
   _newLoopStarted.Clear();
   _completed.Clear();
   _ease = TweenDelegates::Ease(&Easing::Linear);
+  _easeFunction = &Easing::Linear;
   _linearEase = true;
   EndUse();
   TweenPool::Return(this);

@@ -13,9 +13,11 @@
 //   when raised, so no wrapper is allocated.
 // - A module refused by AddModule (the tween is already pushed) is disposed: the call hands
 //   it over either way.
-// - The engines' hot path: Step is inlined into their loops and keeps the common case (running,
-//   no cycle end, no modules) short, with the delay, cycle ends and modules out of line; the
-//   fields an update reads sit together, and a linear ease (the default) is not called.
+// - The engines' hot path: while a tween only has its time to advance (hot_tween.h), its engine
+//   keeps that time in a dense per-update record and steps it from there, with the first update
+//   callback copied beside it; the tween reads its time from the record while it is hot, and
+//   anything else that touches it hands the time back first (LeaveHot). Every other case goes
+//   through Step, the full update.
 // - A tween that joined a sequence is pushed with it: its own Push is refused with an error.
 #pragma once
 
@@ -26,6 +28,7 @@
 
 #include "tweening/base_tween_data.h"
 #include "tweening/callback_list.h"
+#include "tweening/hot_tween.h"
 #include "tweening/i_tween.h"
 #include "tweening/i_tween_module.h"
 #include "tweening/loop_type.h"
@@ -35,8 +38,9 @@ namespace corvane::Tweening::Runtime {
 
 class TweenHandle;
 class TweenPool;
+class TweenSlots;
 
-class Tween final : public ITween {
+class alignas(64) Tween final : public ITween {
  public:
   using StartEntry = std::variant<TweenDelegates::StartCallback, TweenDelegates::EmptyStartCallback>;
   using UpdateEntry = std::variant<TweenDelegates::UpdateCallback, TweenDelegates::EmptyUpdateCallback,
@@ -65,11 +69,22 @@ class Tween final : public ITween {
   bool RemoveCompleted(const CompleteEntry& callback) { return _completed.Remove(callback); }
   void AddUpdated(TweenDelegates::UpdateCallback callback) override;
   bool RemoveUpdated(const TweenDelegates::UpdateCallback& callback) override;
-  bool RemoveUpdated(const UpdateEntry& callback) { return _updated.Remove(callback); }
+  bool RemoveUpdated(const UpdateEntry& callback);
   template <class F>
   void AddStarted(F&& callback) { _started.Add(MakeStartEntry(std::forward<F>(callback))); }
+  // The first update callback is also kept in the compact form the engines call directly,
+  // when it fits there (InlineUpdate::Fits).
   template <class F>
-  void AddUpdated(F&& callback) { _updated.Add(MakeUpdateEntry(std::forward<F>(callback))); }
+  void AddUpdated(F&& callback) {
+    LeaveHot();
+    if (_updated.Empty()) {
+      if constexpr (InlineUpdate::Fits<std::decay_t<F>>())
+        _inlineUpdate = InlineUpdate::From(callback, this);
+      else
+        _inlineUpdate = InlineUpdate();
+    }
+    _updated.Add(MakeUpdateEntry(std::forward<F>(callback)));
+  }
   template <class F>
   void AddCompleted(F&& callback) { _completed.Add(MakeCompleteEntry(std::forward<F>(callback))); }
   void AddPauseChanged(TweenDelegates::PauseStateChangedCallback callback) { _pauseChanged.Add(std::move(callback)); }
@@ -88,17 +103,18 @@ class Tween final : public ITween {
   // State.
   int Direction() const { return _direction; }
   float Duration() const { return _duration; }
-  float Time() const { return _time; }
+  float Time() const { return _hot ? _hot->time : _time; }
   float Delay() const { return _delay; }
   int CurrentLoopCount() const { return _currentLoopCount; }
   std::int32_t MaxLoopCount() const { return _maxLoopCount; }
   bool IgnoreTimescale() const { return _ignoreTimescale; }
   const TweenDelegates::Ease& Ease() const { return _ease; }
   // Time / Duration within 0..1 (0 when Duration is 0).
-  float RawProgress() const { return _rawProgress; }
+  float RawProgress() const { return _hot ? RawProgressAt(_hot->time) : _rawProgress; }
   // The eased progress of the running direction; not clamped.
   float Progress() const {
-    const float k = _direction < 0 ? 1.0f - _rawProgress : _rawProgress;
+    const float raw = RawProgress();
+    const float k = _direction < 0 ? 1.0f - raw : raw;
     return _linearEase ? k : _ease(k);
   }
   // IsCompleted(): RawProgress has reached 1 (never when Duration is 0).
@@ -108,12 +124,15 @@ class Tween final : public ITween {
   // Configuration, also allowed while running.
   void SetEase(TweenDelegates::Ease ease);
   void SetLoopType(LoopType loopType) { _loopType = loopType; }
-  void SetIgnoreTimescale(bool ignoreTimescale) { _ignoreTimescale = ignoreTimescale; }
+  void SetIgnoreTimescale(bool ignoreTimescale) {
+    LeaveHot();
+    _ignoreTimescale = ignoreTimescale;
+  }
   // Stored as given (a negative count makes the running cycle the last).
   void SetMaxLoopCount(std::int32_t count) { _maxLoopCount = count; }
 
   // ITween.
-  void Update(float scaledDelta, float unscaledDelta) override { Step(scaledDelta, unscaledDelta); }
+  void Update(float scaledDelta, float unscaledDelta) override;
   void SetPause(bool isPaused) override;
   void Stop(bool invokeCallbacks) override;
   void ResetValues() override;
@@ -124,6 +143,7 @@ class Tween final : public ITween {
  private:
   friend class TweenPool;
   friend class TweenSequence;
+  friend class TweenSlots;
   Tween() { _isTween = true; }
   ~Tween() = default;
   void Setup(float duration, float delay, std::int32_t maxLoopsCount, LoopType loopType, TweenDelegates::Ease ease,
@@ -140,16 +160,19 @@ class Tween final : public ITween {
     else
       static_assert(std::is_invocable_v<D&>, "a start callback takes (ITween&) or nothing");
   }
+  // The same matching as InlineUpdate::FormOf, so both call a callable alike.
   template <class F>
   static UpdateEntry MakeUpdateEntry(F&& f) {
     using D = std::decay_t<F>;
-    if constexpr (std::is_invocable_v<D&, ITween&>)
+    using Form = InlineUpdate::Form;
+    constexpr Form form = InlineUpdate::FormOf<D>();
+    if constexpr (form == Form::Tween)
       return UpdateEntry(std::in_place_index<0>, std::forward<F>(f));
-    else if constexpr (std::is_invocable_v<D&, Tween&>)
+    else if constexpr (form == Form::CastedTween)
       return UpdateEntry(std::in_place_index<4>, std::forward<F>(f));
-    else if constexpr (std::is_invocable_v<D&>)
+    else if constexpr (form == Form::Empty)
       return UpdateEntry(std::in_place_index<1>, std::forward<F>(f));
-    else if constexpr (std::is_invocable_v<D&, float, float>)
+    else if constexpr (form == Form::ProgressAndRaw)
       return UpdateEntry(std::in_place_index<3>, std::forward<F>(f));
     else if constexpr (std::is_invocable_v<D&, float>)
       return UpdateEntry(std::in_place_index<2>, std::forward<F>(f));
@@ -170,24 +193,51 @@ class Tween final : public ITween {
       static_assert(std::is_invocable_v<D&>, "a completion callback takes (ITween&), (Tween&) or nothing");
   }
 
+  // Time / Duration within 0..1, 0 when Duration is 0.
+  float RawProgressAt(float time) const {
+    if (_duration == 0.0f) return 0.0f;
+    const float q = time / _duration;
+    return q < 0.0f ? 0.0f : (q > 1.0f ? 1.0f : q);
+  }
   // Sets Time and the values derived from it.
   void SetTime(float time) {
     _time = time;
-    if (_duration == 0.0f) {
-      _rawProgress = 0.0f;
-    } else {
-      const float q = time / _duration;
-      _rawProgress = q < 0.0f ? 0.0f : (q > 1.0f ? 1.0f : q);
-    }
+    _rawProgress = RawProgressAt(time);
     _isCompleted = _rawProgress >= 1.0f;
   }
   void RaiseStarted();
+  void RaiseUpdated() {
+    if (!_updated.Empty()) RaiseUpdatedList();
+  }
+  void RaiseUpdatedList();
   void RaiseCompleted();
+  void SetEaseFunction();
 
- public:
-  // The update of one engine step, inlined into the engines' loops: the common case (running,
-  // no cycle end, no modules) stays on this short path; the rest is out of line.
+  // The engine's per-update record, state byte and ease of an entry (engines/tween_slots.h).
+  // EnterHot makes the tween hot on them when it qualifies (hot_tween.h) and says whether it
+  // did; MoveHot follows the record and state to another entry; LeaveHot takes the time back
+  // and makes the entry cold.
+  bool EnterHot(HotTween& record, std::uint8_t& state, HotTween::EaseFunction& ease) {
+    // Tweens with modules (the common reason) fail on the first test.
+    if (!_modules.empty() || _stopped || _paused || !_delayEnded || _tweenStartTriggered || _isCompleted) return false;
+    return EnterHotRecord(record, state, ease);
+  }
+  bool EnterHotRecord(HotTween& record, std::uint8_t& state, HotTween::EaseFunction& ease);
+  void MoveHot(HotTween& record, std::uint8_t& state) {
+    _hot = &record;
+    _hotState = &state;
+  }
+  void LeaveHot() {
+    if (_hot) [[unlikely]]
+      LeaveHotRecord();
+  }
+  void LeaveHotRecord();
+  static void RaiseUpdatedOf(const InlineUpdate& update, float progress, float rawProgress);
+
+  // The full update (the algorithm of Update, for a tween that is not hot), inlined into the
+  // engines' walk: the common case (running, no cycle end, no modules) stays on this short path.
   [[gnu::always_inline]] inline void Step(float scaledDelta, float unscaledDelta) {
+    LeaveHot();
     if (_stopped) return;
     const float delta = _ignoreTimescale ? unscaledDelta : scaledDelta;
     if (!_delayEnded || _tweenStartTriggered) [[unlikely]] {
@@ -195,33 +245,21 @@ class Tween final : public ITween {
     }
     // The whole delta counts, also in the call that ends the delay.
     SetTime(_time + delta);
-    if (_isCompleted || !_modules.empty()) [[unlikely]] {
+    if (_isCompleted || !_modules.empty()) {
       StepModulesAndCycleEnd();
       return;
     }
     RaiseUpdated();
   }
-
- private:
   // The delay and the pending start; false while the delay runs.
   bool StepStart(float delta);
   // Everything after the time has advanced, when a cycle ends or modules are present.
   void StepModulesAndCycleEnd();
-  [[gnu::always_inline]] inline void RaiseUpdated() {
-    _updated.Invoke([this](const UpdateEntry& e) __attribute__((always_inline)) {
-      switch (e.index()) {
-        case 2: (*std::get_if<2>(&e))(Progress()); break;
-        case 0: (*std::get_if<0>(&e))(*this); break;
-        case 1: (*std::get_if<1>(&e))(); break;
-        case 3: (*std::get_if<3>(&e))(Progress(), RawProgress()); break;
-        default: (*std::get_if<4>(&e))(*this); break;
-      }
-    });
-  }
 
-  // Fields read by every update come first (after the flags of ITween), then the update
-  // callbacks, so an engine step touches few cache lines; the ease is read only when it is not
-  // the linear one.
+  // The fields of the full update first, in the tween's first three cache lines (the class is
+  // aligned to a line), so a tween stepped through Step touches few lines.
+  HotTween* _hot = nullptr;  // the engine's record while hot
+  std::uint8_t* _hotState = nullptr;
   float _duration = 0;
   float _time = 0;
   float _rawProgress = 0;
@@ -238,6 +276,9 @@ class Tween final : public ITween {
   bool _disposed = true;
   std::vector<ITweenModule*> _modules;  // kept with the pooled tween, so the list is reused
   CallbackList<UpdateEntry> _updated;
+  // Read when the tween becomes hot; in the cache line of _updated, which that reads too.
+  InlineUpdate _inlineUpdate;               // the first of _updated when it fits, else empty
+  float (*_easeFunction)(float) = nullptr;  // the preset _ease is, else null
   TweenDelegates::Ease _ease;
   CallbackList<StartEntry> _started;
   CallbackList<TweenDelegates::PauseStateChangedCallback> _pauseChanged;

@@ -1,10 +1,9 @@
 // The autopilot of --bot. The store's gameplay is not in this build yet, so the autopilot
-// plays the level flow: it prints each level as it loads, and after LEVEL_SECONDS of game
-// time in a level it completes that level and loads the next one (the world graph decides
-// which; after the last level of a chain that ends, the next start begins at the entry).
+// plays the level flow as a player does from the debug panel: after LEVEL_SECONDS of game time
+// in a level it completes that level and loads the next one the world graph offers. After the
+// last level of a chain that ends there is no next one; it stays in that level (the next start
+// begins at the entry level).
 #pragma once
-
-#include <ostream>
 
 #include "engine/scene.h"
 
@@ -19,7 +18,7 @@ class Autopilot {
  public:
   static constexpr double LEVEL_SECONDS = 20.0;
 
-  Autopilot(std::ostream& out, bool drives);
+  Autopilot();
   ~Autopilot();
   Autopilot(const Autopilot&) = delete;
   Autopilot& operator=(const Autopilot&) = delete;
@@ -30,13 +29,9 @@ class Autopilot {
  private:
   void OnLevelLoaded(corvane::SceneManagement::Runtime::WorldGraphManager* manager,
                      corvane::SceneManagement::Runtime::SceneHandle* handle, engine::Scene scene);
-  void OnLevelCompleted(corvane::SceneManagement::Runtime::WorldGraphManager* manager,
-                        corvane::SceneManagement::Runtime::SceneHandle* handle, engine::Scene scene);
 
-  std::ostream& _out;
-  bool _drives;
   double _now = 0;
-  double _levelSince = -1;  // game time at which the current level loaded; -1: none loaded
+  double _levelSince = -1;  // game time at which the current level loaded; -1: none to play
 };
 
 }  // namespace shopfloor

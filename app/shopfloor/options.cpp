@@ -22,7 +22,24 @@ bool ParseSize(const std::string& text, int& w, int& h) {
   return x != std::string::npos && ParseInt(text.substr(0, x), w) && ParseInt(text.substr(x + 1), h) && w > 0 && h > 0;
 }
 
+// "X0,Y0,X1,Y1" or "X0,Y0,X1,Y1,SECONDS" (SECONDS positive).
+bool ParseDrag(const std::string& text, std::array<double, 5>& out) {
+  out = {0, 0, 0, 0, 0};
+  std::size_t start = 0, count = 0;
+  while (count < 5) {
+    std::size_t comma = text.find(',', start);
+    std::string part = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    if (!ParseDouble(part, out[count++])) return false;
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+    if (count == 5) return false;
+  }
+  return (count == 4 || (count == 5 && out[4] > 0));
+}
+
 }  // namespace
+
+std::filesystem::path DefaultContentFolder() { return SHOPFLOOR_SOURCE_CONTENT; }
 
 const char* UsageText() {
   return "usage: shopfloor [options]\n"
@@ -31,12 +48,18 @@ const char* UsageText() {
          "  --debug-panel      start with the debug panel shown (F1 toggles it)\n"
          "  --seconds N        stop after N seconds of game time\n"
          "  --frames N         stop after N frames\n"
-         "  --data-dir DIR     persistent data folder\n"
-         "  --content DIR      content folder (default: content)\n"
+         "  --data-dir DIR     where the saves go (default: $XDG_DATA_HOME/shopfloor,\n"
+         "                     else ~/.local/share/shopfloor)\n"
+         "  --content DIR      content folder (default: the content of the source tree)\n"
          "  --scene NAME       first scene (default: the scene of build index 0)\n"
          "  --screenshot FILE  write the last frame as PNG (needs a window)\n"
-         "  --size WxH         window size (default: 540x960)\n"
-         "  --help             show this text\n";
+         "  --size WxH         window size (default: 9:16, up to 540x960, fitting the screen)\n"
+         "  --drag X0,Y0,X1,Y1[,S]  after half a second, press at (X0, Y0) (window units from the\n"
+         "                     top-left), slide to (X1, Y1) over a quarter second and hold; let go\n"
+         "                     S seconds after the press\n"
+         "  --help, -h         show this text\n"
+         "Without --seconds or --frames a run goes on until the window is closed or Ctrl+C;\n"
+         "a headless one then runs in real time, a bounded one as fast as it can.\n";
 }
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
@@ -78,6 +101,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       if (a == "--content") o.content = v;
       if (a == "--screenshot") o.screenshot = v;
       if (a == "--scene") o.scene = v;
+    } else if (a == "--drag") {
+      std::array<double, 5> drag{};
+      if (!value(v) || !ParseDrag(v, drag)) return fail("--drag needs X0,Y0,X1,Y1 or X0,Y0,X1,Y1,SECONDS");
+      o.drag = drag;
     } else if (a == "--size") {
       if (!value(v) || !ParseSize(v, o.width, o.height)) return fail("--size needs WIDTHxHEIGHT, for example 540x960");
     } else {
@@ -85,6 +112,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     }
   }
   if (o.headless && !o.screenshot.empty()) return fail("--screenshot needs a window; it cannot be combined with --headless");
+  if (o.headless && o.drag) return fail("--drag needs a window; it cannot be combined with --headless");
   return result;
 }
 

@@ -1,12 +1,17 @@
 // Command-line options of the game executable.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace shopfloor {
+
+// The content folder of the source tree this executable was built from, so that the game
+// finds its content wherever it is started.
+std::filesystem::path DefaultContentFolder();
 
 struct Options {
   bool headless = false;
@@ -15,11 +20,13 @@ struct Options {
   std::optional<double> seconds;  // stop after this much game time (unscaled)
   std::optional<int> frames;      // stop after this many frames
   std::filesystem::path dataDir;  // empty: the default persistent data folder
-  std::filesystem::path content = "content";
+  std::filesystem::path content = DefaultContentFolder();
   std::filesystem::path screenshot;  // empty: none
   std::string scene;                 // empty: the scene of build index 0
-  int width = 540;
-  int height = 960;
+  // --drag X0,Y0,X1,Y1[,SECONDS]: a scripted finger (window units, top-left origin).
+  std::optional<std::array<double, 5>> drag;
+  int width = 0;  // 0: fit the display (window_size.h)
+  int height = 0;
   bool help = false;
 };
 

@@ -8,13 +8,18 @@
 #include <fmt/format.h>
 
 #include "app/shopfloor/autopilot.h"
+#include "app/shopfloor/console_text.h"
+#include "app/shopfloor/data_folder.h"
 #include "app/shopfloor/debug_panel.h"
 #include "app/shopfloor/first_scene.h"
 #include "app/shopfloor/frame_clock.h"
+#include "app/shopfloor/pointer_script.h"
 #include "app/shopfloor/front_end.h"
 #include "app/shopfloor/progress.h"
+#include "app/shopfloor/real_time_pacer.h"
 #include "engine/driver.h"
 #include "engine/input.h"
+#include "engine/log.h"
 
 namespace shopfloor {
 namespace {
@@ -30,6 +35,14 @@ void InstallQuitSignals() {
   std::signal(SIGINT, OnQuitSignal);
   std::signal(SIGTERM, OnQuitSignal);
 }
+
+// The log prints through ConsoleText while a run lives.
+struct ConsoleFormatScope {
+  ConsoleFormatScope() { engine::Log::SetConsoleFormat(&ConsoleText); }
+  ~ConsoleFormatScope() { engine::Log::SetConsoleFormat(nullptr); }
+  ConsoleFormatScope(const ConsoleFormatScope&) = delete;
+  ConsoleFormatScope& operator=(const ConsoleFormatScope&) = delete;
+};
 
 class Limits {
  public:
@@ -53,14 +66,22 @@ class Limits {
 int Run(const Options& o, std::ostream& out, std::ostream& err) {
   std::error_code ec;
   if (!std::filesystem::is_directory(o.content, ec)) {
-    err << "shopfloor: content folder not found: " << o.content.string() << "\n";
+    err << "shopfloor: content folder not found: " << o.content.string() << " (choose another with --content DIR)\n";
+    return 1;
+  }
+  std::filesystem::path dataFolder = DataFolder(o.dataDir);
+  if (std::string problem = PrepareDataFolder(dataFolder); !problem.empty()) {
+    err << "shopfloor: " << problem << " (choose another with --data-dir DIR)\n";
     return 1;
   }
   InstallQuitSignals();
+  ConsoleFormatScope consoleFormat;
+  // Headless without a bound, nothing would end the run but the user: it plays in real time.
+  const bool paced = o.headless && !o.frames && !o.seconds;
 
   engine::DriverOptions driverOptions;
   driverOptions.content = o.content;
-  driverOptions.dataDir = o.dataDir;
+  driverOptions.dataDir = dataFolder;
   driverOptions.firstScene = o.scene.empty() ? FindFirstScene(o.content) : o.scene;
   try {
     engine::Driver driver(driverOptions);
@@ -73,6 +94,7 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
       } catch (const std::exception& e) {
         throw std::runtime_error(std::string(e.what()) + " (--headless runs without a window)");
       }
+      debugPanel->SetPixelScale(frontEnd->GetWindow().PixelScale());
       driver.GetWorld().onDraw.Add<&FrontEnd::Draw>(frontEnd.get());
     }
     // Game code may read the screen size from its first Awake.
@@ -80,12 +102,16 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
     driver.Start();
     for (const auto& failure : driver.StartupFailures()) err << "shopfloor: start-up failure: " << failure << "\n";
     out << fmt::format("shopfloor: started {}, scenes: {}\n", o.headless ? "headless" : "in a window", LoadedSceneNames());
+    out << "shopfloor: saves go to " << (dataFolder / "saves").string() << "\n";
+    if (paced) out << "shopfloor: running in real time until stopped (Ctrl+C); --seconds or --frames run a bounded game at full speed\n";
     out.flush();
 
     Limits limits(o);
     Progress progress(out);
-    Autopilot autopilot(out, o.bot);
+    std::unique_ptr<Autopilot> autopilot = o.bot ? std::make_unique<Autopilot>() : nullptr;
     FrameClock clock;
+    PointerScript pointerScript(o.drag);
+    RealTimePacer pacer;
     bool quit = false, captured = false;
     engine::World& world = driver.GetWorld();
     while (!limits.Reached() && !quit) {
@@ -99,9 +125,11 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
         frontEnd->GetWindow().SetVsync(target <= 0);
         clock.WaitForFrameRate(target);
         delta = clock.NextDelta();
+        pointerScript.BeforeFrame(limits.seconds, frontEnd->GetWindow().PixelHeight(), frontEnd->GetWindow().PixelScale());
       } else if (target > 0) {
         delta = 1.0f / static_cast<float>(target);
       }
+      if (paced) pacer.Wait(delta);
       driver.Step(delta);
       limits.Count(delta);
       if (frontEnd) {
@@ -112,8 +140,8 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
         }
         frontEnd->Present();
       }
-      progress.AfterFrame(limits.frames, limits.seconds);
-      autopilot.AfterFrame(limits.seconds);
+      progress.AfterFrame(limits.seconds);
+      if (autopilot) autopilot->AfterFrame(limits.seconds);
       quit = g_quitSignal || world.QuitRequested();
     }
     // Ended by the window or a signal: draw the world once more for the picture.

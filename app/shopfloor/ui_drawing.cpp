@@ -57,9 +57,26 @@ class Projection {
   float _height, _scale;
 };
 
+// The picture "circle": the ellipse inscribed in the rectangle (the joystick's base and knob).
+constexpr const char* CIRCLE_SPRITE = "circle";
+constexpr int CIRCLE_SEGMENTS = 40;
+
+void DrawCircle(ImDrawList& dl, const Projection& p, ImU32 color) {
+  ImVec2 points[CIRCLE_SEGMENTS];
+  for (int i = 0; i < CIRCLE_SEGMENTS; ++i) {
+    float a = 6.2831853f * static_cast<float>(i) / CIRCLE_SEGMENTS;
+    points[i] = p.At({0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
+  }
+  dl.AddConvexPolyFilled(points, CIRCLE_SEGMENTS, color);
+}
+
 void DrawImage(ImDrawList& dl, const UiDrawItem& item, const Projection& p, std::vector<Vector2>& fan) {
   const engine::ui::Image& image = *item.image;
   ImU32 color = ToImColor(item.color);
+  if (image.Sprite() == CIRCLE_SPRITE && image.GetType() == engine::ui::Image::Type::Simple) {
+    DrawCircle(dl, p, color);
+    return;
+  }
   if (image.GetType() == engine::ui::Image::Type::Filled)
     FillFan(image.GetFillMethod(), image.FillOrigin(), image.FillAmount(), image.FillClockwise(), fan);
   else

@@ -1,5 +1,7 @@
 #include "app/shopfloor/window.h"
 
+#include "app/shopfloor/window_size.h"
+
 #include <SDL.h>
 
 #include <stdexcept>
@@ -13,6 +15,12 @@ Window::Window(const std::string& title, int width, int height, bool hidden) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  if (width <= 0 || height <= 0) {
+    SDL_Rect usable{};
+    WindowSize fit = SDL_GetDisplayUsableBounds(0, &usable) == 0 ? FitWindowSize(usable.w, usable.h) : FALLBACK_WINDOW;
+    width = fit.width;
+    height = fit.height;
+  }
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   flags |= hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
   _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);

@@ -10,6 +10,7 @@ namespace shopfloor {
 
 class Window {
  public:
+  // A width or height of 0 picks the default size for the display (window_size.h).
   // Throws std::runtime_error naming what failed (no display, no GL 3.3 context).
   Window(const std::string& title, int width, int height, bool hidden = false);
   ~Window();

@@ -4,11 +4,13 @@
 //   BuildDrawList: the engine-side extraction (placements, colours, culling, batching).
 //   FrontEndDraw/cpu: the whole front-end draw (draw list, instance upload, GL calls, ImGui
 //     with a HUD-sized user interface and the debug overlay) with the GL work waited for
-//     outside the timing.
+//     outside the timing; the engine frame between two draws is stepped outside it too.
 //   FrontEndDraw/finished: the same including glFinish, i.e. with software rasterisation.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 
 #include "app/shopfloor/front_end.h"
 #include "app/shopfloor/gl.h"
@@ -48,14 +50,19 @@ void BuildScene() {
   }
 }
 
+// A started driver with the scene and, when asked, the front-end in a hidden window. Each
+// benchmark run makes its own and drops it before returning: a driver resets the process-wide
+// state when it goes, so it must not outlive that state at exit.
 struct Fixture {
-  Fixture() {
+  explicit Fixture(bool window) {
     driver = std::make_unique<engine::Driver>();
-    try {
-      frontEnd = std::make_unique<shopfloor::FrontEnd>(540, 960, /*hidden=*/true);
-    } catch (const std::exception& e) {
-      error = e.what();
-      return;
+    if (window) {
+      try {
+        frontEnd = std::make_unique<shopfloor::FrontEnd>(540, 960, /*hidden=*/true);
+      } catch (const std::exception& e) {
+        error = e.what();
+        return;
+      }
     }
     driver->Start();
     BuildScene();
@@ -66,10 +73,7 @@ struct Fixture {
   std::string error;
 };
 
-Fixture& Get() {
-  static Fixture fixture;
-  return fixture;
-}
+constexpr std::size_t OVERLAY_ELEMENTS = 2;
 
 void Overlay() {
   engine::DebugOverlay::Button({50, 160, 800, 100}, "Load next", 36);
@@ -77,44 +81,49 @@ void Overlay() {
 }
 
 void BM_BuildDrawList(benchmark::State& state) {
-  Fixture& f = Get();
+  Fixture f(/*window=*/false);
   engine::DrawList list;
   for (auto _ : state) {
     engine::BuildDrawList(engine::Camera::Current(), list);
     benchmark::DoNotOptimize(list.ItemCount());
   }
   state.counters["items"] = static_cast<double>(list.ItemCount());
-  (void)f;
+  if (list.ItemCount() != static_cast<std::size_t>(RENDERERS)) state.SkipWithError("the draw list does not hold every renderer");
 }
 BENCHMARK(BM_BuildDrawList)->Unit(benchmark::kMicrosecond);
 
 void BM_FrontEndDraw(benchmark::State& state) {
-  Fixture& f = Get();
+  Fixture f(/*window=*/true);
   if (!f.frontEnd) {
     state.SkipWithError(("no window: " + f.error).c_str());
     return;
   }
   const bool finished = state.range(0) == 1;
+  std::size_t overlayMost = 0;
   for (auto _ : state) {
     Overlay();
     f.frontEnd->Draw();
-    if (finished) {
-      glFinish();
-    } else {
-      state.PauseTiming();
-      glFinish();
-      state.ResumeTiming();
-    }
+    if (finished) glFinish();
+    state.PauseTiming();
+    if (!finished) glFinish();
+    overlayMost = std::max(overlayMost, engine::DebugOverlay::Elements().size());
+    // The next frame, as a run steps one between two draws: the overlay lists afresh.
+    f.driver->Step(1.0f / 60.0f);
+    state.ResumeTiming();
   }
   state.counters["items"] = static_cast<double>(f.frontEnd->LastDrawList().ItemCount());
   state.counters["drawCalls"] = f.frontEnd->Scene().DrawCalls();
   state.SetLabel(finished ? "finished" : "cpu");
+  // The draws held every renderer and never more than one frame's overlay.
+  const bool allDrawn = f.frontEnd->LastDrawList().ItemCount() == static_cast<std::size_t>(RENDERERS);
+  if (!allDrawn || overlayMost != OVERLAY_ELEMENTS)
+    state.SkipWithError("a draw missed renderers or drew an overlay list of more than one frame");
 }
 BENCHMARK(BM_FrontEndDraw)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The scene renderer alone (draw list already built), GL work waited for outside the timing.
 void BM_SceneRendererDraw(benchmark::State& state) {
-  Fixture& f = Get();
+  Fixture f(/*window=*/true);
   if (!f.frontEnd) {
     state.SkipWithError(("no window: " + f.error).c_str());
     return;

@@ -55,8 +55,11 @@ void BM_DynamicTextAnimatedFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DynamicTextAnimatedFrame);
 
-// The after-update pass of a follower over 500 live particles.
+// A frame of a follower over 500 live particles, all past the age at which they follow. The
+// lifetime is long enough to outlast any run and short enough that a frame's time still ages
+// a particle in float precision.
 void BM_ParticlesFollowFrame(benchmark::State& state) {
+  constexpr int PARTICLES = 500;
   engine::Driver driver;
   driver.Start();
   auto* effect = engine::GameObject::Create("effect");
@@ -65,14 +68,15 @@ void BM_ParticlesFollowFrame(benchmark::State& state) {
   ps->playOnAwake = false;
   ps->emissionRate = 0;
   ps->maxParticles = 512;
-  ps->startLifetime = 1e9f;
+  ps->startLifetime = 2e4f;
   auto* follow = effect->AddComponent<corvane::Components::Runtime::ParticlesTargetFollow>();
   effect->SetActive(true);
   follow->SetMaxParticlesCount(512);
   follow->SetFollowFromLifetime(0);
   auto* target = engine::GameObject::Create("target")->AddComponent<engine::ParticleSystem>();
+  target->GetTransform().SetPosition({3, 2, 0});
   follow->SetTarget(target);
-  follow->Play(500);
+  follow->Play(PARTICLES);
   driver.Steps(2);
   std::size_t allocations = 0;
   for (auto _ : state) {
@@ -81,6 +85,15 @@ void BM_ParticlesFollowFrame(benchmark::State& state) {
     allocations += counter.Count();
   }
   state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+  // Every particle is alive, has aged over the run and is past the age at which it follows.
+  const float aged = (static_cast<float>(state.iterations()) + 2.0f) / 60.0f * 0.5f;
+  const float followAge = follow->FollowFromLifetime();
+  bool followed = ps->ParticleCount() == PARTICLES;
+  for (const engine::Particle& p : ps->Particles()) {
+    float age = 1.0f - p.remainingLifetime / p.startLifetime;
+    followed = followed && p.startLifetime - p.remainingLifetime >= aged && age > followAge;
+  }
+  if (!followed) state.SkipWithError("the particles did not age into the follow");
 }
 BENCHMARK(BM_ParticlesFollowFrame)->Unit(benchmark::kMicrosecond);
 

@@ -47,6 +47,12 @@ void Animator::SetLayerWeight(int layer, float weight) {
   if (layer >= 0 && layer < static_cast<int>(_layers.size())) _layers[static_cast<std::size_t>(layer)].weight = weight;
 }
 
+int Animator::GetLayerIndex(std::string_view name) const {
+  for (std::size_t i = 0; i < layerNames.size() && static_cast<int>(i) < layerCount; ++i)
+    if (layerNames[i] == name) return static_cast<int>(i);
+  return -1;
+}
+
 float Animator::GetLayerWeight(int layer) const {
   return layer >= 0 && layer < static_cast<int>(_layers.size()) ? _layers[static_cast<std::size_t>(layer)].weight : 0.0f;
 }

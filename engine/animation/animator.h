@@ -41,10 +41,12 @@ class Animator : public Component {
   int layerCount = 1;
   float speed = 1.0f;
   std::vector<std::string> states;  // authored state names; the first is each layer's default
+  std::vector<std::string> layerNames;  // by index; layers beyond the list have no name
 
   template <class T>
   static void DeclareFields(FieldList<T>& f) {
     f.Add("layerCount", &Animator::layerCount).Add("speed", &Animator::speed).Add("states", &Animator::states);
+    f.Add("layerNames", &Animator::layerNames);
   }
 
   void SetFloat(int hash, float v) { Param(hash, AnimatorParameterType::Float).f = v; }
@@ -67,6 +69,8 @@ class Animator : public Component {
 
   void SetLayerWeight(int layer, float weight);
   float GetLayerWeight(int layer) const;
+  // The index of the named layer, -1 when there is none.
+  int GetLayerIndex(std::string_view name) const;
 
   // Switches a layer to a state: exit of the old state's behaviours, enter of the new one's.
   void Play(std::string_view state, int layer = 0);

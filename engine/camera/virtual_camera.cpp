@@ -1,5 +1,6 @@
 #include "engine/camera/virtual_camera.h"
 
+#include "engine/render/camera.h"
 #include "engine/time.h"
 #include "engine/type_registration.h"
 
@@ -17,6 +18,8 @@ void VirtualCamera::OnEnable() {
   _stamp = g_nextStamp++;
   _enabled.Join(this);
 }
+
+void VirtualCamera::PutFirstAmongEqualPriority() { _stamp = g_nextStamp++; }
 
 void VirtualCamera::OnDisable() { _enabled.Leave(); }
 
@@ -66,21 +69,25 @@ void CameraBrain::LateUpdate() {
     _fromPosition = self.Position();
     _fromRotation = self.Rotation();
     _fromFov = _fov;
-    _blend = previous ? BlendFor(previous, winner) : BlendDefinition{BlendStyle::Cut, 0};
-    _elapsed = 0;
-    _blending = _blend.style != BlendStyle::Cut && _blend.time > 0;
+    _current.definition = previous ? BlendFor(previous, winner) : BlendDefinition{BlendStyle::Cut, 0};
+    _current.elapsed = 0;
+    _current.to = winner;
+    _blending = _current.definition.style != BlendStyle::Cut && _current.definition.time > 0;
+    if (_blending) _current.id = _nextBlendId++;
     _active = Ref<VirtualCamera>(winner);
     cameraActivated.Invoke(previous, winner);
   }
   if (!winner) return;
   if (_blending) {
-    _elapsed += Time::DeltaTime();
-    float w = _blend.Weight(_elapsed);
+    _current.elapsed += Time::DeltaTime();
+    float w = _current.definition.Weight(_current.elapsed);
     self.SetPosition(Vector3::LerpUnclamped(_fromPosition, winner->Position(), w));
     self.SetRotation(Quaternion::Slerp(_fromRotation, winner->Rotation(), w));
     _fov = _fromFov + (winner->fieldOfView - _fromFov) * w;
-    if (_elapsed >= _blend.time) {
+    if (auto* camera = GetGameObject()->GetComponent<Camera>()) camera->SetFieldOfView(_fov);
+    if (_current.elapsed >= _current.definition.time) {
       _blending = false;
+      _finishedBlendId = _current.id;
       blendCompleted.Invoke(winner);
     }
     return;
@@ -88,6 +95,7 @@ void CameraBrain::LateUpdate() {
   self.SetPosition(winner->Position());
   self.SetRotation(winner->Rotation());
   _fov = winner->fieldOfView;
+  if (auto* camera = GetGameObject()->GetComponent<Camera>()) camera->SetFieldOfView(_fov);
 }
 
 }  // namespace engine

@@ -34,6 +34,8 @@ class VirtualCamera : public Component {
   Vector3 Position() const;
   Quaternion Rotation() const;
   std::uint64_t ActivationStamp() const { return _stamp; }
+  // Makes this camera the latest among the cameras of its priority, so it wins their tie.
+  void PutFirstAmongEqualPriority();
 
   static const std::vector<VirtualCamera*>& Live();
 
@@ -81,6 +83,17 @@ class CameraBrain : public Component {
 
   VirtualCamera* ActiveVirtualCamera() const { return _active.Get(); }
   bool IsBlending() const { return _blending; }
+  // The blend in progress (null when none): a change of winner starts one unless it is a cut.
+  struct ActiveBlendInfo {
+    std::uint64_t id = 0;  // new for every blend started
+    VirtualCamera* to = nullptr;
+    BlendDefinition definition;
+    float elapsed = 0;
+  };
+  const ActiveBlendInfo* ActiveBlend() const { return _blending ? &_current : nullptr; }
+  // The blend of that id ran to its end; false while it runs and for one cut short by another
+  // change of winner.
+  bool BlendFinished(std::uint64_t id) const { return id != 0 && _finishedBlendId == id; }
   float FieldOfView() const { return _fov; }
   // The blend that a change from one camera to another would use.
   BlendDefinition BlendFor(const VirtualCamera* from, const VirtualCamera* to) const;
@@ -99,8 +112,9 @@ class CameraBrain : public Component {
   Quaternion _fromRotation;
   float _fromFov = 40;
   float _fov = 40;
-  BlendDefinition _blend;
-  float _elapsed = 0;
+  ActiveBlendInfo _current;
+  std::uint64_t _nextBlendId = 1;
+  std::uint64_t _finishedBlendId = 0;
   bool _blending = false;
 };
 

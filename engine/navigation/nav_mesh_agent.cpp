@@ -20,11 +20,13 @@ Routine CrossThenComplete(NavMeshAgent* agent, Routine crossing) {
 bool NavMeshAgent::SetDestination(const Vector3& destination) {
   _destination = destination;
   _reached = false;
-  _onLink = false;
-  _handlerRunning = false;
+  bool crossing = _onLink && _handlerRunning;
+  if (!crossing) _onLink = false;
+  _repathedOnLink = crossing;
   _next = 1;
   NavMesh* mesh = NavMesh::Current();
-  if (!mesh || !mesh->FindPath(GetTransform().Position(), destination, _corners)) {
+  Vector3 from = crossing ? _linkEnd : GetTransform().Position();
+  if (!mesh || !mesh->FindPath(from, destination, _corners)) {
     _corners.clear();
     return false;
   }
@@ -47,6 +49,7 @@ void NavMeshAgent::ResetPath() {
   _next = 0;
   _velocity = {};
   _onLink = false;
+  _repathedOnLink = false;
 }
 
 void NavMeshAgent::Warp(const Vector3& position) {
@@ -58,6 +61,8 @@ void NavMeshAgent::BeginLink() {
   _onLink = true;
   const PathCorner& from = _corners[_next - 1];
   const PathCorner& to = _corners[_next];
+  _linkEnd = to.position;
+  _linkId = from.linkId;
   if (_linkHandler) {
     _handlerRunning = true;
     StartRoutine(CrossThenComplete(this, _linkHandler(*this, from, to)));
@@ -68,11 +73,14 @@ void NavMeshAgent::CompleteOffMeshLink() {
   if (!_onLink) return;
   _onLink = false;
   _handlerRunning = false;
-  if (_next < _corners.size()) {
-    GetTransform().SetPosition(_corners[_next].position);
+  GetTransform().SetPosition(_linkEnd);
+  if (_repathedOnLink) {
+    _repathedOnLink = false;
+    _next = 1;
+  } else if (_next < _corners.size()) {
     ++_next;
   }
-  if (_next >= _corners.size()) {
+  if (!_corners.empty() && _next >= _corners.size()) {
     _corners.clear();
     _reached = true;
   }
@@ -94,6 +102,7 @@ void NavMeshAgent::Update() {
     float stopAt = last ? stoppingDistance : 0.0f;
     if (dist - stopAt <= budget) {
       Vector3 dir = dist > 0 ? (target - pos) / dist : Vector3{};
+      if (dist > 0) _velocity = dir * speed;
       pos = pos + dir * std::max(0.0f, dist - stopAt);
       budget -= std::max(0.0f, dist - stopAt);
       if (_onLink) {
@@ -103,6 +112,7 @@ void NavMeshAgent::Update() {
       if (last) {
         _reached = true;
         _corners.clear();
+        _velocity = {};
         break;
       }
     } else {

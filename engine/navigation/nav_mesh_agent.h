@@ -1,6 +1,8 @@
 // A path-following agent on the current navigation mesh. It walks the straight path's corners
 // at its maximum speed; at a link (stairs, a ledge) it hands the crossing to the routine the
-// game supplies, and walks on when that routine ends (without one, it walks the link straight).
+// game supplies, and walks on from the link's end when that routine ends (without one, it
+// walks the link straight). A destination set during a crossing is searched from the link's
+// end and walked once the crossing is over, so the crossing is never cut short.
 #pragma once
 
 #include <functional>
@@ -26,7 +28,7 @@ class NavMeshAgent : public Component {
   }
 
   // Searches a path; false (and no path) when the destination cannot be reached.
-  bool SetDestination(const Vector3& destination);
+  [[nodiscard]] bool SetDestination(const Vector3& destination);
   Vector3 Destination() const { return _destination; }
   bool HasPath() const { return !_corners.empty(); }
   // The destination was reached since the last SetDestination.
@@ -39,6 +41,8 @@ class NavMeshAgent : public Component {
   bool IsStopped() const { return _stopped; }
   void SetIsStopped(bool stopped) { _stopped = stopped; }
   bool IsOnOffMeshLink() const { return _onLink; }
+  // The id of the link being crossed (OffMeshLink::Find), 0 when not on a link.
+  int CurrentLinkId() const { return _onLink ? _linkId : 0; }
   // Ends a link crossing at the link's end point.
   void CompleteOffMeshLink();
   void Warp(const Vector3& position);
@@ -53,6 +57,9 @@ class NavMeshAgent : public Component {
   void BeginLink();
   std::vector<PathCorner> _corners;
   std::size_t _next = 0;
+  Vector3 _linkEnd;
+  int _linkId = 0;
+  bool _repathedOnLink = false;
   Vector3 _destination;
   Vector3 _velocity;
   LinkHandler _linkHandler;

@@ -14,8 +14,9 @@ namespace {
 void LayoutTree(GameObject* object) {
   if (!object->ActiveInHierarchy()) return;
   if (auto* rect = object->GetComponent<RectTransform>()) rect->Synchronise();
-  for (LayoutGroup* group : object->GetComponents<LayoutGroup>())
+  object->ForEachComponent<LayoutGroup>([](LayoutGroup* group) {
     if (group->IsActiveAndEnabled()) group->SetLayout();
+  });
   for (auto& child : object->Children())
     if (!child->IsDestroyed()) LayoutTree(child.get());
 }
@@ -40,8 +41,9 @@ void Canvas::SetReferenceResolution(Vector2 resolution, float matchWidthOrHeight
 Canvas* Canvas::RootOf(const GameObject* object) {
   Canvas* root = nullptr;
   for (const GameObject* o = object; o; o = o->Parent())
-    for (Canvas* c : o->GetComponents<Canvas>())
+    o->ForEachComponent<Canvas>([&root](Canvas* c) {
       if (c->Enabled()) root = c;
+    });
   return root;
 }
 
@@ -49,10 +51,17 @@ bool Canvas::IsRootCanvas() const { return RootOf(GetGameObject()) == this; }
 
 std::vector<Canvas*> Canvas::RootCanvases() {
   std::vector<Canvas*> out;
+  RootCanvases(out);
+  return out;
+}
+
+void Canvas::RootCanvases(std::vector<Canvas*>& out) {
+  out.clear();
   for (Canvas* c : EnabledInstances<Canvas>::All())
     if (c->IsRootCanvas()) out.push_back(c);
-  std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->_sortingOrder < b->_sortingOrder; });
-  return out;
+  // Insertion sort: stable, and without the buffer a stable sort allocates.
+  for (std::size_t i = 1; i < out.size(); ++i)
+    for (std::size_t j = i; j > 0 && out[j - 1]->_sortingOrder > out[j]->_sortingOrder; --j) std::swap(out[j - 1], out[j]);
 }
 
 void Canvas::OnEnable() { _enabled.Join(this); }

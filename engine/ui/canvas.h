@@ -56,6 +56,8 @@ class Canvas : public Component {
   static Canvas* RootOf(const GameObject* object);
   // Enabled root canvases, by sorting order, then in the order they were enabled.
   static std::vector<Canvas*> RootCanvases();
+  // The same into out (cleared first), reusing its capacity.
+  static void RootCanvases(std::vector<Canvas*>& out);
 
   // Lays out this canvas's tree now.
   void Layout();

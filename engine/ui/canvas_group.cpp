@@ -10,11 +10,11 @@ template <class F>
 void Walk(const GameObject* object, F&& visit) {
   for (const GameObject* o = object; o; o = o->Parent()) {
     bool stop = false;
-    for (CanvasGroup* g : o->GetComponents<CanvasGroup>()) {
-      if (!g->Enabled()) continue;
+    o->ForEachComponent<CanvasGroup>([&](CanvasGroup* g) {
+      if (!g->Enabled()) return;
       visit(*g);
       stop = stop || g->IgnoreParentGroups();
-    }
+    });
     if (stop) return;
   }
 }

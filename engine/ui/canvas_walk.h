@@ -13,10 +13,12 @@ namespace engine::ui {
 template <class F>
 int ForEachGraphic(GameObject* object, F&& visit, int depth = 0) {
   if (!object || object->IsDestroyed() || !object->ActiveInHierarchy()) return depth;
-  for (Canvas* c : object->GetComponents<Canvas>())
-    if (!c->Enabled()) return depth;
-  for (Graphic* g : object->GetComponents<Graphic>())
+  bool hidden = false;
+  object->ForEachComponent<Canvas>([&hidden](Canvas* c) { hidden = hidden || !c->Enabled(); });
+  if (hidden) return depth;
+  object->ForEachComponent<Graphic>([&](Graphic* g) {
     if (g->IsActiveAndEnabled()) visit(g, depth++);
+  });
   for (auto& child : object->Children()) depth = ForEachGraphic(child.get(), visit, depth);
   return depth;
 }

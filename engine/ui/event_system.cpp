@@ -60,13 +60,18 @@ void EventSystem::OnDisable() {
 
 void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
   results.clear();
-  for (Canvas* canvas : Canvas::RootCanvases())
-    for (GraphicRaycaster* r : canvas->GetGameObject()->GetComponents<GraphicRaycaster>())
+  Canvas::RootCanvases(_roots);
+  for (Canvas* canvas : _roots)
+    canvas->GetGameObject()->ForEachComponent<GraphicRaycaster>([&](GraphicRaycaster* r) {
       if (r->IsActiveAndEnabled()) r->Raycast(eventData, results);
-  std::stable_sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
+    });
+  // Topmost first; an insertion sort is stable without the buffer a stable sort allocates.
+  auto above = [](const RaycastResult& a, const RaycastResult& b) {
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
     return a.depth > b.depth;
-  });
+  };
+  for (std::size_t i = 1; i < results.size(); ++i)
+    for (std::size_t j = i; j > 0 && above(results[j], results[j - 1]); --j) std::swap(results[j - 1], results[j]);
 }
 
 bool EventSystem::IsPointerOverGameObject() {

@@ -77,6 +77,7 @@ class EventSystem : public Component {
   int _pixelDragThreshold = 10;
   PointerEventData _pointer;
   std::vector<RaycastResult> _hits;  // reused every frame
+  std::vector<Canvas*> _roots;       // reused every frame
 };
 
 }  // namespace engine::ui
@@ -89,8 +90,11 @@ template <class H>
 GameObject* EventSystem::GetEventHandler(GameObject* object) {
   for (GameObject* o = object; o; o = o->Parent()) {
     if (o->IsDestroyed()) return nullptr;
-    for (H* h : o->GetComponents<H>())
-      if (auto* c = dynamic_cast<Component*>(h); c && c->IsActiveAndEnabled()) return o;
+    bool handles = false;
+    o->ForEachComponent<H>([&handles](H* h) {
+      if (auto* c = dynamic_cast<Component*>(h); c && c->IsActiveAndEnabled()) handles = true;
+    });
+    if (handles) return o;
   }
   return nullptr;
 }

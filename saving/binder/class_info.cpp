@@ -35,8 +35,11 @@ void EnsureBuiltins() {
                     std::int64_t, std::uint64_t, float, double, std::string, Value>();
 }
 
-// Parses one type name from s[i], appending its canonical form.
-void Canonical(std::string_view s, std::size_t& i, std::string& out) {
+// Parses one type name from s[i], appending its canonical form; depth counts the generic
+// argument lists around it.
+void Canonical(std::string_view s, std::size_t& i, std::string& out, int depth) {
+  if (depth > MAX_TYPE_NAME_DEPTH)
+    throw engine::ArgumentException(fmt::format("a type name nests generic arguments deeper than {} levels", MAX_TYPE_NAME_DEPTH));
   while (i < s.size()) {
     char c = s[i];
     if (c == ',' || c == ']') return;
@@ -47,11 +50,11 @@ void Canonical(std::string_view s, std::size_t& i, std::string& out) {
       while (i < s.size() && s[i] == '[') {
         out += '[';
         ++i;
-        Canonical(s, i, out);
-        int depth = 0;
-        while (i < s.size() && !(s[i] == ']' && depth == 0)) {
-          if (s[i] == '[') ++depth;
-          if (s[i] == ']') --depth;
+        Canonical(s, i, out, depth + 1);
+        int open = 0;
+        while (i < s.size() && !(s[i] == ']' && open == 0)) {
+          if (s[i] == '[') ++open;
+          if (s[i] == ']') --open;
           ++i;
         }
         out += ']';
@@ -80,10 +83,16 @@ std::string CanonicalTypeName(std::string_view name) {
   out.reserve(name.size());
   std::size_t i = 0;
   while (i < name.size()) {
-    Canonical(name, i, out);
+    Canonical(name, i, out, 0);
     if (i < name.size()) out += name[i++];
   }
   return out;
+}
+
+std::string ShortTypeNameForMessage(std::string_view name) {
+  constexpr std::size_t LIMIT = 160;
+  if (name.size() <= LIMIT) return std::string(name);
+  return fmt::format("{}... ({} characters)", name.substr(0, LIMIT), name.size());
 }
 
 std::string ClassInfo::AssemblyQualifiedName() const {

@@ -46,9 +46,15 @@ struct ClassInfo {
   std::string AssemblyQualifiedName() const;
 };
 
+// Generic argument lists nest at most this deep in a type name ("List`1[[List`1[[...]]]]").
+inline constexpr int MAX_TYPE_NAME_DEPTH = 16;
+
 // Type names with the library qualifications of generic arguments removed, so that a list
-// of strings matches whatever system library a writer named.
+// of strings matches whatever system library a writer named. An ArgumentException for a name
+// nested deeper than MAX_TYPE_NAME_DEPTH.
 std::string CanonicalTypeName(std::string_view name);
+// A stored name as an error message shows it: long names cut, with their length.
+std::string ShortTypeNameForMessage(std::string_view name);
 
 class SaveTypes {
  public:

@@ -144,7 +144,9 @@ struct ArrayOps {
   // At most limit elements of an array record into out.
   static void ReadVector(std::vector<U>& out, const Nrbf::ObjectRecord& r, TreeBinder& b, std::int64_t limit) {
     out.clear();
-    out.reserve(static_cast<std::size_t>(std::min<std::int64_t>(r.ElementCount(), limit)));
+    std::int64_t count = std::min<std::int64_t>(r.ElementCount(), limit);
+    b.SpendElements(count, r);
+    out.reserve(static_cast<std::size_t>(count));
     for (const Nrbf::Slot& s : r.slots) {
       if (static_cast<std::int64_t>(out.size()) >= limit) break;
       if (s.kind == Nrbf::Slot::Kind::NullRun) {
@@ -388,10 +390,11 @@ struct RecordOps {
   }
 };
 
-// Adds class T, written and read by Ops, to the allow-list, with its list and array types.
+// Adds class T, written and read by Ops, to the allow-list, with its list and array types
+// unless withCollections is false.
 template <class T, class Ops>
 const ClassInfo& AddClass(std::string name, std::string library, ClassKind kind, bool valueType,
-                          std::function<void(void*)> applyDefaults = {}) {
+                          std::function<void(void*)> applyDefaults = {}, bool withCollections = true) {
   auto info = std::make_unique<ClassInfo>();
   info->name = std::move(name);
   info->library = std::move(library);
@@ -404,13 +407,15 @@ const ClassInfo& AddClass(std::string name, std::string library, ClassKind kind,
   info->applyDefaults = std::move(applyDefaults);
   const ClassInfo& out = SaveTypes::Add(std::move(info));
   ClassSlot<T>::info = &out;
-  ClassOf<std::vector<T>>();
-  ClassOf<Array<T>>();
+  if (withCollections) {
+    ClassOf<std::vector<T>>();
+    ClassOf<Array<T>>();
+  }
   return out;
 }
 
 template <class T>
-const ClassInfo& RegisterRecord(std::string name, std::string library, bool valueType) {
+const ClassInfo& RegisterRecord(std::string name, std::string library, bool valueType, bool withCollections = true) {
   SaveFieldList<T> list;
   T::DeclareSaveFields(list);
   static RecordLayout layout;
@@ -420,7 +425,7 @@ const ClassInfo& RegisterRecord(std::string name, std::string library, bool valu
   for (auto& f : layout.fields) layout.names.push_back(f.name);
   RecordOps<T>::layout = &layout;
   return AddClass<T, RecordOps<T>>(std::move(name), std::move(library), ClassKind::Record, valueType,
-                                   [](void* self) { layout.ApplyDefaults(self); });
+                                   [](void* self) { layout.ApplyDefaults(self); }, withCollections);
 }
 
 }  // namespace corvane::Saving::Runtime
@@ -431,6 +436,10 @@ const ClassInfo& RegisterRecord(std::string name, std::string library, bool valu
 #define SAVING_REGISTER_CLASS(Type, Name, Library)                             \
   static const bool SAVING_CONCAT(saving_registered_, __COUNTER__) =          \
       (::corvane::Saving::Runtime::RegisterRecord<Type>(Name, Library, false), true)
+// A reference-type record class alone: its list and array forms stay off the allow-list.
+#define SAVING_REGISTER_CLASS_ONLY(Type, Name, Library)                        \
+  static const bool SAVING_CONCAT(saving_registered_, __COUNTER__) =          \
+      (::corvane::Saving::Runtime::RegisterRecord<Type>(Name, Library, false, false), true)
 // A value-type record: written in place wherever it is stored.
 #define SAVING_REGISTER_STRUCT(Type, Name, Library)                            \
   static const bool SAVING_CONCAT(saving_registered_, __COUNTER__) =          \

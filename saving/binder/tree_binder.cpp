@@ -27,15 +27,32 @@ TreeBinder::TreeBinder(const Nrbf::Stream& stream, std::string source, const Typ
     : _s(stream), _source(std::move(source)), _names(names), _built(stream.objects.size()), _state(stream.objects.size()), _classOfMeta(stream.classes.size()),
       // A record reached through several by-value members is read once per member; the
       // budget stops graphs that share records to multiply the work.
-      _readBudget(4 * stream.objects.size() + 1024) {}
+      _readBudget(4 * stream.objects.size() + 1024),
+      _elementBudget(ELEMENTS_PER_STREAM_BYTE * static_cast<std::int64_t>(stream.size) + Nrbf::MAX_NULL_SLACK) {}
+
+void TreeBinder::SpendElements(std::int64_t count, const ObjectRecord& at) {
+  _elementBudget -= count;
+  if (_elementBudget < 0)
+    Fail(at, fmt::format("the stream would build more than {} array elements ({} per byte of the stream, and {} more)",
+                         ELEMENTS_PER_STREAM_BYTE * static_cast<std::int64_t>(_s.size) + Nrbf::MAX_NULL_SLACK,
+                         ELEMENTS_PER_STREAM_BYTE, Nrbf::MAX_NULL_SLACK));
+}
 
 void TreeBinder::Fail(const ObjectRecord& at, const std::string& problem) const {
   throw Nrbf::FormatException(_source, at.offset, problem);
 }
 
-Value TreeBinder::Root() {
+Value TreeBinder::Root(const ClassInfo* expected) {
   const ObjectRecord* root = _s.Find(_s.rootId);
   if (!root) throw Nrbf::FormatException(_source, 1, fmt::format("the root object {} is not in the stream", _s.rootId));
+  if (expected) {
+    const ClassInfo& found = Resolve(*root);
+    // Still an invalid cast, as unboxing the root would be, but naming the file and offset.
+    if (&found != expected)
+      throw engine::InvalidCastException(fmt::format("{}: offset {}: the root object is a {} where a {} is stored", _source,
+                                                     root->offset, ShortTypeNameForMessage(found.name),
+                                                     ShortTypeNameForMessage(expected->name)));
+  }
   return ObjectValue(Slot::Ref(_s.rootId), *root);
 }
 
@@ -83,19 +100,24 @@ const ClassInfo& TreeBinder::Resolve(const ObjectRecord& record) {
                     (record.arrayType == Nrbf::BinaryArrayType::Single ||
                      (record.arrayType == Nrbf::BinaryArrayType::SingleOffset && record.lowerBounds[0] == 0));
       name = ArrayTypeName(record.elementType);
-      if (!single) Fail(record, "array " + name + " has more than one dimension or a lower bound; only single-dimension arrays are read");
+      if (!single) Fail(record, "array " + ShortTypeNameForMessage(name) + " has more than one dimension or a lower bound; only single-dimension arrays are read");
       if (record.elementType.binaryType == Nrbf::BinaryType::Class)
         if (const Nrbf::Library* lib = _s.FindLibrary(record.elementType.libraryId)) library = lib->name;
       break;
     }
   }
   const ClassInfo* info = _names ? _names->BindToType(library, name) : nullptr;
-  if (!info) info = SaveTypes::FindName(name);
+  try {
+    if (!info) info = SaveTypes::FindName(name);
+  } catch (const engine::ArgumentException& e) {
+    Fail(record, e.what());
+  }
   if (info) {
     if (record.kind == ObjectRecord::Kind::Class) _classOfMeta[record.meta] = info;
     return *info;
   }
-  Fail(record, "type " + name + (library.empty() ? std::string() : " (" + library + ")") + " is not allowed in save files");
+  Fail(record, "type " + ShortTypeNameForMessage(name) + (library.empty() ? std::string() : " (" + ShortTypeNameForMessage(library) + ")") +
+                   " is not allowed in save files");
 }
 
 void TreeBinder::ReadNested(void* self, const ClassInfo& info, const Slot& slot, const ObjectRecord& owner) {

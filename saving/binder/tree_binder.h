@@ -2,6 +2,12 @@
 // stored type name resolves to a class of the allow-list (SaveTypes, or a type-name binder
 // that picks among them); any other name is refused with the record's offset. Objects
 // referred to more than once are built once and shared; a cycle is refused.
+//
+// Bounds: records are entered at most MAX_NESTING_DEPTH deep and read at most 4 times per
+// record of the stream (a record reached by value through several members is read once per
+// member); arrays build at most ELEMENTS_PER_STREAM_BYTE elements per byte of the stream in
+// all, plus MAX_NULL_SLACK, so null runs and shared arrays cannot make a small stream build a
+// large graph.
 #pragma once
 
 #include <string>
@@ -15,7 +21,8 @@ class TreeBinder {
  public:
   TreeBinder(const Nrbf::Stream& stream, std::string source, const TypeNameBinder* names = nullptr);
 
-  Value Root();
+  // The root object; when expected is given, a root of another class is refused.
+  Value Root(const ClassInfo* expected = nullptr);
 
   const Nrbf::Stream& Stream() const { return _s; }
   // The record a slot holds in place or refers to; fails for other slots.
@@ -28,6 +35,9 @@ class TreeBinder {
   std::string Text(const Nrbf::Slot& slot, const Nrbf::ObjectRecord& owner);
   // A primitive slot of the given kind; fails for another kind.
   const Nrbf::Primitive& PrimitiveOf(const Nrbf::Slot& slot, Nrbf::PrimitiveType type, const Nrbf::ObjectRecord& owner);
+
+  // Counts elements an array is about to build against the budget; fails past it.
+  void SpendElements(std::int64_t count, const Nrbf::ObjectRecord& at);
 
   [[noreturn]] void Fail(const Nrbf::ObjectRecord& at, const std::string& problem) const;
 
@@ -46,6 +56,9 @@ class TreeBinder {
   int _depth = 0;
   std::size_t _reads = 0;
   std::size_t _readBudget;
+  std::int64_t _elementBudget;
 };
+
+inline constexpr std::int64_t ELEMENTS_PER_STREAM_BYTE = 1;
 
 }  // namespace corvane::Saving::Runtime

@@ -58,7 +58,7 @@ std::int32_t TreeBuilder::Library(const std::string& name) {
   std::int32_t id = NextId();
   _libraries.emplace(name, id);
   _pendingLibraries.push_back(static_cast<std::uint32_t>(_s.libraries.size()));
-  _s.libraries.push_back({id, name});
+  _s.AddLibrary({id, name});
   return id;
 }
 

@@ -18,11 +18,11 @@
 namespace corvane::Saving::Runtime::Nrbf {
 
 // A primitive value as stored: the little-endian bits of fixed-size kinds (floats keep their
-// exact bit pattern), the UTF-16 code unit of a Char, the text of a Decimal.
+// exact bit pattern), the UTF-16 code unit of a Char; a Decimal's bits index its text in
+// Stream::decimals. Sixteen bytes, so an element costs little more than its stream bytes.
 struct Primitive {
   PrimitiveType type = PrimitiveType::None;
   std::uint64_t bits = 0;
-  std::string text;
 
   bool AsBool() const { return bits != 0; }
   std::int64_t AsInt64() const { return static_cast<std::int64_t>(bits); }
@@ -30,12 +30,12 @@ struct Primitive {
   float AsSingle() const { return std::bit_cast<float>(static_cast<std::uint32_t>(bits)); }
   double AsDouble() const { return std::bit_cast<double>(bits); }
 
-  static Primitive Bool(bool v) { return {PrimitiveType::Boolean, v ? 1u : 0u, {}}; }
-  static Primitive Int32(std::int32_t v) { return {PrimitiveType::Int32, static_cast<std::uint32_t>(v), {}}; }
-  static Primitive Single(float v) { return {PrimitiveType::Single, std::bit_cast<std::uint32_t>(v), {}}; }
-  static Primitive Double(double v) { return {PrimitiveType::Double, std::bit_cast<std::uint64_t>(v), {}}; }
+  static Primitive Bool(bool v) { return {PrimitiveType::Boolean, v ? 1u : 0u}; }
+  static Primitive Int32(std::int32_t v) { return {PrimitiveType::Int32, static_cast<std::uint32_t>(v)}; }
+  static Primitive Single(float v) { return {PrimitiveType::Single, std::bit_cast<std::uint32_t>(v)}; }
+  static Primitive Double(double v) { return {PrimitiveType::Double, std::bit_cast<std::uint64_t>(v)}; }
   // Any integer kind, from its value (signed kinds sign-extended into bits).
-  static Primitive Integer(PrimitiveType type, std::uint64_t bits) { return {type, bits, {}}; }
+  static Primitive Integer(PrimitiveType type, std::uint64_t bits) { return {type, bits}; }
 };
 
 // How a member or an array element is declared (member type info, array element type).
@@ -47,21 +47,21 @@ struct MemberType {
   bool operator==(const MemberType&) const = default;
 };
 
-// One member value or array element.
+// One member value or array element (32 bytes; the smallest element takes one stream byte).
 struct Slot {
   enum class Kind : std::uint8_t { Null, NullRun, Primitive, Reference, Object };
-  Kind kind = Kind::Null;
-  // Primitive: stored raw (a typed member or a primitive array) or as a typed record.
-  bool typed = false;
   Nrbf::Primitive value;
-  // NullRun: the number of nulls one record stands for (arrays only), and whether it was the
-  // one-byte form.
+  // NullRun: the number of nulls one record stands for (arrays only).
   std::int32_t count = 0;
-  bool shortRun = false;
   // Reference: the id of the referenced object.
   std::int32_t id = 0;
   // Object: the index into Stream::objects of a record written in place.
   std::uint32_t object = 0;
+  Kind kind = Kind::Null;
+  // Primitive: stored raw (a typed member or a primitive array) or as a typed record.
+  bool typed = false;
+  // NullRun: whether it was the one-byte form.
+  bool shortRun = false;
 
   static Slot Null() { return {}; }
   static Slot Raw(Nrbf::Primitive p) {
@@ -148,6 +148,8 @@ struct ObjectRecord {
 };
 
 struct Stream {
+  // Bytes of the stream the tree was read from (0 for a tree built in memory).
+  std::uint64_t size = 0;
   std::int32_t rootId = 1;
   std::int32_t headerId = -1;
   std::int32_t majorVersion = 1;
@@ -157,16 +159,32 @@ struct Stream {
   std::vector<ObjectRecord> objects;
   std::vector<std::uint32_t> topLevel;  // object indexes, in stream order
   std::unordered_map<std::int32_t, std::uint32_t> byId;  // object id -> index
+  std::vector<std::string> decimals;                      // texts of Decimal values
 
   const ObjectRecord* Find(std::int32_t id) const {
     auto it = byId.find(id);
     return it == byId.end() ? nullptr : &objects[it->second];
   }
-  const Library* FindLibrary(std::int32_t id) const {
-    for (auto& l : libraries)
-      if (l.id == id) return &l;
-    return nullptr;
+  // Adds a library; false (nothing added) when its id is taken.
+  bool AddLibrary(Library library) {
+    auto index = static_cast<std::uint32_t>(libraries.size());
+    if (!_libraryById.emplace(library.id, index).second) return false;
+    libraries.push_back(std::move(library));
+    return true;
   }
+  const Library* FindLibrary(std::int32_t id) const {
+    auto it = _libraryById.find(id);
+    return it == _libraryById.end() ? nullptr : &libraries[it->second];
+  }
+  // A Decimal value of the given text.
+  Primitive AddDecimal(std::string text) {
+    decimals.push_back(std::move(text));
+    return {PrimitiveType::Decimal, decimals.size() - 1};
+  }
+  const std::string& DecimalText(const Primitive& p) const { return decimals[static_cast<std::size_t>(p.bits)]; }
+
+ private:
+  std::unordered_map<std::int32_t, std::uint32_t> _libraryById;
 };
 
 }  // namespace corvane::Saving::Runtime::Nrbf

@@ -37,6 +37,9 @@ class Reader {
 
   Stream Run() {
     if (_b.empty()) Fail(0, "the stream is empty");
+    if (_b.size() > MAX_STREAM_BYTES)
+      Fail(0, fmt::format("the stream has {} bytes; save streams have at most {}", _b.size(), MAX_STREAM_BYTES));
+    _s.size = _b.size();
     _s.byId.reserve(std::min<std::size_t>(_b.size() / 8, 1u << 20));
     _context = "SerializedStreamHeader";
     std::uint64_t start = _pos;
@@ -127,7 +130,7 @@ class Reader {
     Primitive p;
     p.type = type;
     if (type == PrimitiveType::Decimal) {
-      p.text = String();
+      p = _s.AddDecimal(String());
     } else if (type == PrimitiveType::Char) {
       std::uint64_t at = _pos;
       std::uint8_t b0 = U8();
@@ -162,9 +165,10 @@ class Reader {
     Library lib;
     lib.id = I32();
     lib.name = String();
-    if (_s.FindLibrary(lib.id)) Fail(start, fmt::format("library id {} is defined twice", lib.id));
-    _pendingLibraries.push_back(static_cast<std::uint32_t>(_s.libraries.size()));
-    _s.libraries.push_back(std::move(lib));
+    auto index = static_cast<std::uint32_t>(_s.libraries.size());
+    std::int32_t id = lib.id;
+    if (!_s.AddLibrary(std::move(lib))) Fail(start, fmt::format("library id {} is defined twice", id));
+    _pendingLibraries.push_back(index);
   }
 
   void CheckLibrary(std::uint64_t at, std::int32_t id) const {

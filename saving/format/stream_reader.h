@@ -1,7 +1,16 @@
 // Parses a binary object stream into the neutral record tree. Any well-formed stream reads,
-// whatever classes it names; nothing of the program is built. Every length and count is
-// checked against the bytes that are left and nesting is limited, so a damaged or hostile
-// stream ends in a FormatException (source and offset), never in a crash or an endless read.
+// whatever classes it names; nothing of the program is built. A damaged or hostile stream
+// ends in a FormatException (source and offset), never in a crash or an endless read.
+//
+// Bounds, for any input: a stream longer than MAX_STREAM_BYTES is refused unread. Every
+// length and count is checked against the bytes that are left, so each slot (member value or
+// array element) stands on at least one stream byte, except that an array of references may
+// declare MAX_NULL_SLACK elements more than bytes are left (a null run is one slot, whatever
+// its count). Records nest at most MAX_NESTING_DEPTH deep. Object ids and library ids are
+// looked up in hash maps. Time is thus linear in the stream's size, and the tree takes at most
+// about 45 bytes per stream byte (a slot is 32 bytes; a string record, the smallest record at
+// 6 bytes, takes about 260 with its slot and id entry); bench/saving/size_bomb_bench.cpp
+// measures it.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +21,7 @@
 
 namespace corvane::Saving::Runtime::Nrbf {
 
+inline constexpr std::uint64_t MAX_STREAM_BYTES = 16u << 20;
 inline constexpr int MAX_NESTING_DEPTH = 64;
 // Slack for arrays whose tail is one compressed null run (a list's spare capacity): an
 // array of references may declare at most this many elements more than bytes are left.

@@ -39,7 +39,7 @@ class Writer {
 
   void Primitive(const Nrbf::Primitive& p) {
     switch (p.type) {
-      case PrimitiveType::Decimal: String(p.text); return;
+      case PrimitiveType::Decimal: String(_s.DecimalText(p)); return;
       case PrimitiveType::Char: {
         auto c = static_cast<std::uint32_t>(p.bits);
         if (c < 0x80) {

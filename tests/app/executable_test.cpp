@@ -1,12 +1,16 @@
 // Runs the built game: headless (SDL never started), and in a window on a virtual display
 // with Mesa's software renderer, checking the screenshot of the preview store.
 #include <gtest/gtest.h>
-#include <stb_image.h>
+
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
+#include "tests/app/png_image.h"
 #include "tests/app/run_process.h"
 
 namespace {
@@ -32,12 +36,37 @@ TEST(ExecutableTest, HeadlessRunsWithoutADisplay) {
   app_testing::TempFolder data;
   // A display driver that does not exist: any start of SDL's video would fail.
   auto r = RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=no-such-driver " +
-                      Game(data, "--headless --frames 150"));
+                      Game(data, "--headless --frames 1300"));
   ASSERT_EQ(r.exitCode, 0) << r.out;
   EXPECT_NE(r.out.find("shopfloor: started headless, scenes: StorePreview"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("shopfloor: 1 s, frame 60,"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("shopfloor: 2 s, frame 120,"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("shopfloor: done after 150 frames, 2.50 s of game time"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("shopfloor: 0:10 of game time, scenes: StorePreview\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("shopfloor: 0:20 of game time, scenes: StorePreview\n"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("0:30"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("shopfloor: done after 1300 frames, 21.67 s of game time"), std::string::npos) << r.out;
+  // A bounded run steps at full speed and says nothing about real time.
+  EXPECT_EQ(r.out.find("real time"), std::string::npos) << r.out;
+}
+
+// Nothing but the user ends a headless run without --seconds or --frames: it plays in real
+// time (unpaced, two wall seconds would be hours of game time and hundreds of autosaves).
+TEST(ExecutableTest, UnboundedHeadlessRunKeepsToRealTime) {
+  app_testing::TempFolder data;
+  // Two wall seconds after the game says it runs in real time, an interrupt ends it.
+  const std::string script = "out=$(mktemp); " + Game(data, "--headless") +
+                             " >\"$out\" 2>&1 & pid=$!; "
+                             "for i in $(seq 1 600); do grep -q 'running in real time' \"$out\" && break; sleep 0.1; done; "
+                             "sleep 2; kill -INT $pid; wait $pid; code=$?; cat \"$out\"; rm -f \"$out\"; exit $code";
+  auto r = RunCommand("bash -c " + Quote(script));
+  EXPECT_EQ(r.exitCode, 0) << r.out;
+  EXPECT_NE(r.out.find("shopfloor: running in real time until stopped (Ctrl+C)"), std::string::npos) << r.out;
+  auto quit = r.out.find("shopfloor: quit after ");
+  ASSERT_NE(quit, std::string::npos) << r.out;
+  auto at = r.out.find(" frames, ", quit);
+  ASSERT_NE(at, std::string::npos) << r.out;
+  // Game time never runs ahead of the wall clock (a slow machine may fall behind it).
+  double gameSeconds = std::stod(r.out.substr(at + 9));
+  EXPECT_GT(gameSeconds, 0.0) << r.out;
+  EXPECT_LE(gameSeconds, 3.0) << r.out;
 }
 
 TEST(ExecutableTest, SecondsEndTheRunAndTheBotIsAccepted) {
@@ -67,18 +96,81 @@ TEST(ExecutableTest, BadStartsExplainThemselves) {
   }
 }
 
-struct Image {
-  int width = 0, height = 0;
-  std::unique_ptr<unsigned char, void (*)(void*)> pixels{nullptr, stbi_image_free};
-  const unsigned char* At(int x, int y) const { return pixels.get() + (static_cast<std::size_t>(y) * width + x) * 3; }
-};
-
-Image Load(const std::string& file) {
-  Image image;
-  int channels = 0;
-  image.pixels.reset(stbi_load(file.c_str(), &image.width, &image.height, &channels, 3));
-  return image;
+TEST(ExecutableTest, HelpAndUsage) {
+  auto help = RunCommand(Quote(EXE) + " --help");
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_EQ(help.out.rfind("usage: shopfloor [options]\n", 0), 0u) << help.out;
+  for (const char* option : {"--headless", "--bot", "--debug-panel", "--data-dir", "--size", "--help"})
+    EXPECT_NE(help.out.find(option), std::string::npos) << option;
+  auto wrong = RunCommand(Quote(EXE) + " --fly");
+  EXPECT_EQ(wrong.exitCode, 2);
+  EXPECT_EQ(wrong.out.rfind("shopfloor: unknown option '--fly'\nusage: shopfloor [options]\n", 0), 0u) << wrong.out;
 }
+
+// A data folder that cannot hold saves stops the start: one line naming it, exit code 1, and
+// the game does not start (before, it was found at each save and the run ended with 0).
+TEST(ExecutableTest, AnUnusableDataFolderStopsTheStart) {
+  app_testing::TempFolder root;
+  const auto file = root.Path() / "a-file";
+  std::ofstream(file) << "x";
+  const auto readOnly = root.Path() / "read-only";
+  std::filesystem::create_directories(readOnly);
+  std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                                             std::filesystem::perms::group_read | std::filesystem::perms::group_exec |
+                                             std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
+  // Permissions do not bind the superuser; as root the read-only case runs as "nobody".
+  const std::string asUser = ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+  struct Case {
+    std::filesystem::path folder;
+    std::string prefix;
+    const char* reason;
+  } cases[] = {
+      {file, "", "it is not a folder"},
+      {file / "saves", "", "Not a directory"},
+      {readOnly, asUser, "Permission denied"},
+      {readOnly / "below", asUser, "Permission denied"},
+  };
+  for (const auto& c : cases) {
+    auto r = RunCommand(c.prefix + Quote(EXE) + " --content " + Quote(CONTENT) + " --headless --frames 1 --data-dir " +
+                        Quote(c.folder.string()));
+    EXPECT_EQ(r.exitCode, 1) << c.folder << "\n" << r.out;
+    EXPECT_EQ(r.out, "shopfloor: data folder " + c.folder.string() + " is not usable: " + c.reason +
+                         " (choose another with --data-dir DIR)\n");
+  }
+}
+
+// Without --data-dir the saves go to $XDG_DATA_HOME/shopfloor, else ~/.local/share/shopfloor,
+// and a second start resumes where the first one left off.
+TEST(ExecutableTest, ProgressPersistsInTheDefaultDataFolder) {
+  app_testing::TempFolder home;
+  struct Case {
+    std::string env;
+    std::filesystem::path folder;
+  } cases[] = {
+      {"env XDG_DATA_HOME=" + Quote((home.Path() / "xdg").string()) + " HOME=" + Quote((home.Path() / "unused").string()),
+       home.Path() / "xdg" / "shopfloor"},
+      {"env -u XDG_DATA_HOME HOME=" + Quote((home.Path() / "user").string()),
+       home.Path() / "user" / ".local" / "share" / "shopfloor"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.env);
+    std::string game = c.env + " " + Quote(EXE) + " --content " + Quote(CONTENT) + " --headless --bot --seconds ";
+    auto first = RunCommand(game + "21");
+    ASSERT_EQ(first.exitCode, 0) << first.out;
+    EXPECT_NE(first.out.find("shopfloor: saves go to " + (c.folder / "saves").string() + "\n"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("shopfloor: level 2 loaded: Level_02"), std::string::npos) << first.out;
+    EXPECT_TRUE(std::filesystem::exists(c.folder / "saves" / "main" / "Progress.save"));
+
+    auto second = RunCommand(game + "1");
+    ASSERT_EQ(second.exitCode, 0) << second.out;
+    EXPECT_NE(second.out.find("shopfloor: level 2 loaded: Level_02"), std::string::npos) << second.out;
+    EXPECT_EQ(second.out.find("Level_01"), std::string::npos) << second.out;
+  }
+  EXPECT_FALSE(std::filesystem::exists(home.Path() / "unused"));
+}
+
+using app_testing::Image;
+using app_testing::Load;
 
 // Share of the pixels whose colour is the given colour under some lighting: the same
 // direction in RGB space, at 30% to 105% of its brightness.
@@ -138,10 +230,33 @@ TEST(ExecutableTest, ScreenshotShowsThePreviewStore) {
             0.5);
 }
 
+// On a 1366 x 768 screen the default window keeps the phone's shape and fits; the debug panel
+// sits on an opaque backing of its own (the store's light wall used to show through it).
+TEST(ExecutableTest, DefaultWindowFitsA768PixelScreenAndTheDebugPanelIsOpaque) {
+  app_testing::TempFolder data;
+  std::string png = (data.Path() / "panel.png").string();
+  // The start scene, with the level flow the panel controls.
+  auto r = RunCommand("XVFB_SCREEN=1366x768x24 " + Quote(XVFB) + " " + Quote(EXE) + " --content " + Quote(CONTENT) +
+                      " --data-dir " + Quote(data.Path().string()) + " --frames 30 --debug-panel --screenshot " + Quote(png));
+  ASSERT_EQ(r.exitCode, 0) << r.out;
+  Image image = Load(png);
+  ASSERT_TRUE(image.pixels) << r.out;
+  EXPECT_EQ(image.width, 396);
+  EXPECT_EQ(image.height, 704);
+  // The panel's corner (behind its buttons and labels) is mostly its backing colour.
+  int backing = 0, all = 0;
+  for (int y = 4; y < 140; ++y)
+    for (int x = 4; x < 330; ++x, ++all) {
+      const unsigned char* p = image.At(x, y);
+      if (std::abs(p[0] - 28) <= 2 && std::abs(p[1] - 31) <= 2 && std::abs(p[2] - 36) <= 2) ++backing;
+    }
+  EXPECT_GT(static_cast<double>(backing) / all, 0.5);
+}
+
 TEST(ExecutableTest, QuitSignalEndsTheWindowedRunThroughTheApplicationQuit) {
   app_testing::TempFolder data;
   std::string png = (data.Path() / "quit.png").string();
-  auto r = RunCommand("TERMINATE_AFTER='shopfloor: 1 s' " + Quote(XVFB) + " " + Game(data, "--screenshot " + Quote(png)));
+  auto r = RunCommand("TERMINATE_AFTER='shopfloor: saves go to' " + Quote(XVFB) + " " + Game(data, "--screenshot " + Quote(png)));
   ASSERT_EQ(r.exitCode, 0) << r.out;
   EXPECT_NE(r.out.find("shopfloor: quit after "), std::string::npos) << r.out;
   Image image = Load(png);  // the picture is still written

@@ -35,11 +35,38 @@ TEST(LevelFlowTest, AutopilotPlaysTheLevelsAndARestartResumesAtTheSavedOne) {
   EXPECT_LT(loaded1, completed);
   EXPECT_LT(completed, loaded2);
   EXPECT_TRUE(std::filesystem::exists(data.Path() / "saves" / "main" / "Progress.save"));
+  // The console shows the log without its rich-text markup and without empty lines.
+  EXPECT_NE(first.out.find("\nLevelsManager: After level loaded. Handle Level_01, scene Level_01\n"), std::string::npos)
+      << first.out;
+  EXPECT_EQ(first.out.find("<b>"), std::string::npos) << first.out;
+  EXPECT_EQ(first.out.find("\n\n"), std::string::npos) << first.out;
 
   auto second = RunCommand(Game(data, "--seconds 2"));
   ASSERT_EQ(second.exitCode, 0) << second.out;
   EXPECT_NE(second.out.find("shopfloor: level 2 loaded: Level_02"), std::string::npos) << second.out;
   EXPECT_EQ(second.out.find("Level_01"), std::string::npos) << second.out;
+}
+
+// After the last level the run says once that the graph is done (it used to go silent), and
+// the next start begins at the first level again.
+TEST(LevelFlowTest, TheEndOfTheLevelsIsSaidOnceAndTheNextStartBeginsAtTheFirstLevel) {
+  app_testing::TempFolder data;
+  auto first = RunCommand(Game(data, "--seconds 65"));
+  ASSERT_EQ(first.exitCode, 0) << first.out;
+  const std::string done = "shopfloor: all levels completed; the next start begins at the first level\n";
+  auto said = first.out.find(done);
+  ASSERT_NE(said, std::string::npos) << first.out;
+  EXPECT_LT(first.out.find("shopfloor: level completed: Level_02 (2 completed in all)"), said);
+  EXPECT_EQ(first.out.find(done, said + 1), std::string::npos) << first.out;
+  EXPECT_NE(first.out.find("shopfloor: 1:00 of game time, level 2 (Level_02), 2 levels completed\n"), std::string::npos)
+      << first.out;
+  // The autopilot loads no level that is not there.
+  EXPECT_EQ(first.out.find("Next level not found"), std::string::npos) << first.out;
+
+  auto second = RunCommand(Game(data, "--seconds 1"));
+  ASSERT_EQ(second.exitCode, 0) << second.out;
+  EXPECT_NE(second.out.find(" loaded: Level_01"), std::string::npos) << second.out;
+  EXPECT_EQ(second.out.find("Level_02"), std::string::npos) << second.out;
 }
 
 TEST(LevelFlowTest, ADamagedSaveIsReportedAndTheGameStartsAtTheEntryLevel) {

@@ -21,16 +21,27 @@ TEST(OptionsTest, ReadsEveryOption) {
   EXPECT_EQ(o.height, 200);
 }
 
+TEST(OptionsTest, ReadsAScriptedDrag) {
+  auto held = ParseOptions({"--drag", "270,700,400,700"});
+  ASSERT_EQ(held.error, "");
+  EXPECT_EQ(*held.options.drag, (std::array<double, 5>{270, 700, 400, 700, 0}));
+  auto released = ParseOptions({"--drag", "10.5,20,30,40,2"});
+  ASSERT_EQ(released.error, "");
+  EXPECT_EQ((*released.options.drag)[4], 2);
+}
+
 TEST(OptionsTest, Defaults) {
   auto parsed = ParseOptions({});
   ASSERT_EQ(parsed.error, "");
   EXPECT_FALSE(parsed.options.headless);
   EXPECT_FALSE(parsed.options.frames.has_value());
   EXPECT_FALSE(parsed.options.seconds.has_value());
-  EXPECT_EQ(parsed.options.content, "content");
+  EXPECT_EQ(parsed.options.content, shopfloor::DefaultContentFolder());
+  EXPECT_TRUE(parsed.options.content.is_absolute());
+  EXPECT_TRUE(parsed.options.dataDir.empty());
   EXPECT_TRUE(parsed.options.screenshot.empty());
-  EXPECT_EQ(parsed.options.width, 540);
-  EXPECT_EQ(parsed.options.height, 960);
+  EXPECT_EQ(parsed.options.width, 0);  // fit the display
+  EXPECT_EQ(parsed.options.height, 0);
 }
 
 TEST(OptionsTest, RejectsBadCommandLines) {
@@ -49,6 +60,10 @@ TEST(OptionsTest, RejectsBadCommandLines) {
       {{"--size", "0x100"}, "--size needs WIDTHxHEIGHT, for example 540x960"},
       {{"--fullscreen"}, "unknown option '--fullscreen'"},
       {{"--headless", "--screenshot", "a.png"}, "--screenshot needs a window; it cannot be combined with --headless"},
+      {{"--drag", "1,2,3"}, "--drag needs X0,Y0,X1,Y1 or X0,Y0,X1,Y1,SECONDS"},
+      {{"--drag", "1,2,3,4,0"}, "--drag needs X0,Y0,X1,Y1 or X0,Y0,X1,Y1,SECONDS"},
+      {{"--drag", "1,2,3,4,5,6"}, "--drag needs X0,Y0,X1,Y1 or X0,Y0,X1,Y1,SECONDS"},
+      {{"--headless", "--drag", "1,2,3,4"}, "--drag needs a window; it cannot be combined with --headless"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.front());

@@ -2,6 +2,7 @@
 # Runs a command on a virtual X display with Mesa's software GL, installing the virtual
 # display when it is missing.
 #   run_in_xvfb.sh COMMAND [ARGS...]
+# XVFB_SCREEN="WxHxDEPTH" sets the virtual screen (default 1280x1024x24).
 # With TERMINATE_AFTER="TEXT", the command is sent SIGTERM once its output shows TEXT (it must
 # then quit by itself); the exit code is the command's.
 set -euo pipefail
@@ -23,12 +24,13 @@ export LIBGL_ALWAYS_SOFTWARE=1
 # unloaded, so leak reports of a sanitizer build cannot be suppressed by name: windowed runs
 # do without them (headless runs and the unit tests keep them).
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+screen="${XVFB_SCREEN:-1280x1024x24}"
 if [ -z "${TERMINATE_AFTER:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
+  exec xvfb-run -a -s "-screen 0 $screen" "$@"
 fi
 
 # Start, wait for the text, terminate, and report the command's own exit code.
-exec xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+exec xvfb-run -a -s "-screen 0 $screen" bash -c '
   out=$(mktemp)
   "$@" >"$out" 2>&1 &
   pid=$!

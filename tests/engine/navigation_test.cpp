@@ -58,3 +58,50 @@ TEST_F(NavigationTest, AgentWalksHandsTheLinkToTheGameAndArrives) {
 }
 
 }  // namespace
+
+#include "engine/navigation/nav_mesh_surface.h"
+#include "engine/navigation/off_mesh_link.h"
+#include "engine/physics/collider.h"
+
+namespace {
+
+// The surface builds from the solid boxes on its floor layers and the links of its scene:
+// a trigger zone and a box on another layer add no walkable ground.
+class NavMeshSurfaceTest : public testing_support::DriverTest {};
+
+TEST_F(NavMeshSurfaceTest, BuildsFromSolidFloorBoxesOnItsLayersWithTheScenesLinks) {
+  auto box = [](const char* name, Vector3 center, Vector3 size, int layer, bool trigger) {
+    auto* go = engine::GameObject::Create(name);
+    go->SetLayer(layer);
+    go->GetTransform().SetPosition(center);
+    auto* c = go->AddComponent<engine::BoxCollider>();
+    c->SetSize(size);
+    c->SetIsTrigger(trigger);
+  };
+  box("ground", {5, -0.1f, 0}, {10, 0.2f, 2}, 3, false);
+  box("upper", {3, 2.9f, 0}, {6, 0.2f, 2}, 3, false);
+  box("zone", {20, -0.1f, 0}, {4, 0.2f, 2}, 3, true);
+  box("crate", {30, -0.1f, 0}, {4, 0.2f, 2}, 5, false);
+  auto* link = engine::GameObject::Create("stairs");
+  link->GetTransform().SetPosition({8, 0, 0});
+  auto* top = engine::GameObject::Create("top");
+  top->GetTransform().SetPosition({5, 3, 0});
+  link->AddComponent<engine::OffMeshLink>()->end = top;
+
+  auto* go = engine::GameObject::Create("navigation");
+  go->SetActive(false);
+  auto* surface = go->AddComponent<engine::NavMeshSurface>();
+  surface->floorLayers = engine::LayerMask::Of(3);
+  go->SetActive(true);
+
+  EXPECT_EQ(surface->Floors().size(), 2u);
+  ASSERT_EQ(surface->Links().size(), 1u);
+  EXPECT_EQ(engine::OffMeshLink::Find(surface->Links()[0].id), link->GetComponent<engine::OffMeshLink>());
+  EXPECT_EQ(engine::NavMesh::Current(), &surface->Mesh());
+  std::vector<engine::PathCorner> corners;
+  EXPECT_TRUE(surface->Mesh().FindPath({1, 0, 0}, {2, 3, 0}, corners));
+  EXPECT_FALSE(surface->Mesh().FindPath({1, 0, 0}, {20, 0, 0}, corners));
+  EXPECT_FALSE(surface->Mesh().FindPath({1, 0, 0}, {30, 0, 0}, corners));
+}
+
+}  // namespace

@@ -83,6 +83,38 @@ TEST_F(SceneTest, ActivationIsHierarchical) {
   EXPECT_TRUE(child->ActiveInHierarchy());
 }
 
+// Records the hierarchy changes its object hears.
+class HierarchyProbe : public engine::Component {
+ public:
+  std::vector<std::string>* log = nullptr;
+  void OnBeforeTransformParentChanged() override { log->push_back(Name() + " before-parent"); }
+  void OnTransformParentChanged() override { log->push_back(Name() + " parent"); }
+  void OnTransformChildrenChanged() override { log->push_back(Name() + " children"); }
+};
+
+TEST_F(SceneTest, ParentChangesAreToldAroundTheMoveAndToBothParents) {
+  std::vector<std::string> heard;
+  auto probe = [&](GameObject* o) { o->AddComponent<HierarchyProbe>()->log = &heard; };
+  GameObject* from = GameObject::Create("from");
+  GameObject* to = GameObject::Create("to");
+  GameObject* moved = GameObject::Create("moved", from);
+  GameObject* grandchild = GameObject::Create("grandchild", moved);
+  GameObject* off = GameObject::Create("off", moved);
+  for (GameObject* o : {from, to, moved, grandchild, off}) probe(o);
+  off->SetActive(false);  // inactive objects hear nothing
+
+  moved->SetParent(to);
+  EXPECT_EQ(heard, (std::vector<std::string>{"moved before-parent", "grandchild before-parent", "moved parent",
+                                             "grandchild parent", "from children", "to children"}));
+  heard.clear();
+  GameObject::Create("new", to);
+  GameObject::Destroy(grandchild);
+  EXPECT_EQ(heard, (std::vector<std::string>{"to children", "moved children"}));
+  heard.clear();
+  moved->SetParent(to);  // already there
+  EXPECT_TRUE(heard.empty());
+}
+
 TEST_F(SceneTest, WorldTransformsComposeAlongTheParentChain) {
   GameObject* parent = GameObject::Create("parent");
   parent->GetTransform().SetLocalPosition({1, 2, 3});

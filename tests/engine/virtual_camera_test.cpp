@@ -42,3 +42,33 @@ TEST_F(VirtualCameraTest, HighestPriorityWinsAndChangesBlendWithThePairsCustomBl
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(VirtualCameraTest, ATieGoesToTheCameraPutFirstAndEachBlendIsTrackedToItsEnd) {
+  auto* brain = GameObject::Create("render")->AddComponent<engine::CameraBrain>();
+  brain->defaultBlend = {engine::BlendStyle::Linear, 0.5f};
+  auto* a = Make("a", 10, {0, 0, -10});
+  auto* b = Make("b", 10, {10, 0, -10});
+  Step(0.1f);
+  EXPECT_EQ(brain->ActiveVirtualCamera(), b);  // enabled last
+  EXPECT_EQ(brain->ActiveBlend(), nullptr);    // the first camera is cut to
+
+  a->PutFirstAmongEqualPriority();
+  Step(0.1f);
+  ASSERT_NE(brain->ActiveBlend(), nullptr);
+  EXPECT_EQ(brain->ActiveBlend()->to, a);
+  std::uint64_t toA = brain->ActiveBlend()->id;
+
+  b->PutFirstAmongEqualPriority();  // cuts the blend into a short
+  Step(0.1f);
+  ASSERT_NE(brain->ActiveBlend(), nullptr);
+  std::uint64_t toB = brain->ActiveBlend()->id;
+  EXPECT_NE(toA, toB);
+  Steps(5, 0.1f);
+  EXPECT_EQ(brain->ActiveBlend(), nullptr);
+  EXPECT_TRUE(brain->BlendFinished(toB));
+  EXPECT_FALSE(brain->BlendFinished(toA));
+}
+
+}  // namespace

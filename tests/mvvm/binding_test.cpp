@@ -63,6 +63,11 @@ class BindingTest : public testing_support::DriverTest {
     binder->SetCloneDefinition(clone);
     return binder;
   }
+  std::int32_t CoinsIn(rt::DataModel& model) {
+    members::IntProperty* member = nullptr;
+    EXPECT_TRUE(rt::MVVMExtensions::TryGetClone(coins, model, member));
+    return member ? member->Value() : -1;
+  }
   std::unique_ptr<rt::DataModel> definition;
   members::IntProperty* coins;
 };
@@ -177,6 +182,43 @@ TEST_F(BindingTest, DeclaredBindMembersAreBoundToo) {
   Step();
   for (auto& v : label->values) EXPECT_EQ(v.Reference()->Model(), binder->CurrentModel());
   EXPECT_EQ(rt::BindingUtil::GetValidMembers(typeid(DeclaredLabel)).size(), 2u);
+}
+
+TEST_F(BindingTest, ABindableMovedUnderAnotherBinderShowsThatBindersModel) {
+  GameObject* first = GameObject::Create("first");
+  GameObject* second = GameObject::Create("second");
+  GameObject* loose = GameObject::Create("loose");
+  DataModelBinder* firstBinder = Binder(first, true);
+  DataModelBinder* secondBinder = Binder(second, true);
+  CoinsLabel* label = Label(first);
+  Step();
+  rt::DataModel* firstModel = firstBinder->CurrentModel();
+  rt::DataModel* secondModel = secondBinder->CurrentModel();
+  label->coins.SetValue(1);
+  ASSERT_NE(firstModel, secondModel);
+
+  label->GetGameObject()->SetParent(second);
+  EXPECT_EQ(label->Binder(), secondBinder);
+  label->coins.SetValue(2);
+  EXPECT_EQ(CoinsIn(*secondModel), 2);
+  EXPECT_EQ(CoinsIn(*firstModel), 1);
+
+  // Through a place without a binder and back under the first: the first model again.
+  label->GetGameObject()->SetParent(loose);
+  EXPECT_FALSE(label->HasBinder());
+  label->GetGameObject()->SetParent(first);
+  label->coins.SetValue(3);
+  EXPECT_EQ(CoinsIn(*firstModel), 3);
+  EXPECT_EQ(CoinsIn(*secondModel), 2);
+
+  // A bindable made under a started binder is bound to its model when it comes alive.
+  GameObject* lateObject = GameObject::Create("late", second);
+  lateObject->SetActive(false);
+  auto* late = lateObject->AddComponent<CoinsLabel>();
+  late->coins.SetReference(coins);
+  lateObject->SetActive(true);
+  EXPECT_EQ(late->Binder(), secondBinder);
+  EXPECT_EQ(late->coins.Value(), 2);
 }
 
 TEST_F(BindingTest, AnApplicatorWithoutBinderHasNone) {

@@ -1,14 +1,9 @@
-// Data models authored in content: a model and its member assets, handles in components, and
-// the game's model interfaces over the models shipped in content/models.
+// Data models authored in content: a model and its member assets and handles in components.
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
 
 #include "engine/asset_store.h"
 #include "engine/game_object.h"
 #include "engine/type_registration.h"
-#include "mvvm/interfaces/model_interfaces.h"
 #include "mvvm/mvvm_extensions.h"
 #include "mvvm/value_provider.h"
 #include "tests/mvvm/mvvm_test_support.h"
@@ -113,36 +108,6 @@ TEST_F(ModelContentTest, BrokenModelContentNamesThePlace) {
       EXPECT_EQ(std::string(e.what()), c.message);
     }
   }
-}
-
-std::filesystem::path RepoContent() {
-  if (const char* env = std::getenv("SHOPFLOOR_CONTENT")) return env;
-  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content";
-}
-
-TEST_F(ModelContentTest, GameInterfacesFindEveryMemberOfTheShippedModels) {
-  engine::AssetStore::LoadFolder(RepoContent() / "models");
-  auto* sceneModel = engine::AssetStore::Get<rt::DataModel>("SceneManagerModel");
-  auto* tutorialModel = engine::AssetStore::Get<rt::DataModel>("TutorialModel");
-  auto* upgradesModel = engine::AssetStore::Get<rt::DataModel>("CharacterUpgradesModel");
-  ASSERT_TRUE(sceneModel && tutorialModel && upgradesModel);
-
-  rt::SceneManagerModelInterface scene(sceneModel);
-  rt::TutorialInterface tutorial(tutorialModel);
-  rt::CharacterUpgradesInterface upgrades(upgradesModel);
-  EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
-  EXPECT_EQ(scene.CurrentLevelNumber.Value(), 1);
-  EXPECT_EQ(scene.NextSceneGUID.Reference()->Name(), "NextSceneGUID");
-  EXPECT_EQ(scene.AfterLevelCompletion.Reference()->Name(), "AfterLevelCompletion");
-  EXPECT_EQ(tutorial.TutorialStart.Reference()->Name(), "TutorialStart");
-  EXPECT_EQ(upgrades.InventoryCapacityLevel.Reference()->Name(), "InventoryCapacityLevel");
-
-  // An interface over a model without those members logs each handle and leaves it empty.
-  rt::CharacterUpgradesInterface mismatched(tutorialModel);
-  EXPECT_FALSE(mismatched.InventoryCapacityLevel.HasReference());
-  EXPECT_EQ(log.Texts(engine::LogType::Error),
-            std::vector<std::string>{"<b>DataModelInterface</b>: Can't restore reference to member with guid hash "
-                                     "-1551695669 (Property<int> InventoryCapacityLevel)"});
 }
 
 }  // namespace

@@ -52,6 +52,12 @@ class SaveSystemTest : public testing_support::DriverTest {
   std::string SavePath(const std::string& folder, const std::string& id) const {
     return (driver->DataDir() / "saves" / folder / (id + ".save")).generic_string();
   }
+  // Whether a log line contains the text.
+  bool Logged(const std::string& text) const {
+    for (const auto& line : log.Texts())
+      if (line.find(text) != std::string::npos) return true;
+    return false;
+  }
   static std::vector<std::uint8_t> ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

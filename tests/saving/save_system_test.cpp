@@ -220,25 +220,66 @@ TEST_F(SaveSystemTest, DeleteAllSavesRemovesTheRoot) {
   EXPECT_TRUE(log.Texts().empty());
 }
 
-TEST_F(SaveSystemTest, DamagedFileIsRefusedAndLeftOnDisk) {
-  ListSaves({a});
+// One damaged file costs nothing else: it is kept aside, its saveable starts over, the
+// others load, and the next save writes a fresh file.
+TEST_F(SaveSystemTest, DamagedFileIsKeptAsideAndTheOthersLoad) {
+  ListSaves({a, b});
   system->Init();
   a->Data() = {"good"};
+  b->Data() = {"also good"};
+  SaveSystem::Container()->SetInt("coins", 4);
   system->SaveAll();
   std::string path = SavePath("save", "A");
   std::vector<std::uint8_t> damaged = ReadBytes(path);
   damaged.resize(damaged.size() / 2);
   WriteBytes(path, damaged);
+  b->Data() = {"stale"};
   log.Clear();
-  try {
-    system->LoadAll();
-    FAIL() << "a damaged file loaded";
-  } catch (const corvane::Saving::Runtime::Nrbf::FormatException& e) {
-    EXPECT_EQ(e.Source(), path);
-  }
-  EXPECT_TRUE(log.Texts().empty());  // no summary after a failure
-  EXPECT_EQ(ReadBytes(path), damaged);
-  EXPECT_EQ(a->Data(), std::vector<std::string>{"good"});
+  system->LoadAll();
+  EXPECT_EQ(a->Data(), std::vector<std::string>{"default"});
+  EXPECT_FALSE(a->SuccessfulyLoaded());
+  EXPECT_EQ(b->Data(), std::vector<std::string>{"also good"});
+  EXPECT_EQ(SaveSystem::Container()->GetInt("coins", 0), 4);
+  EXPECT_FALSE(fs::exists(path));
+  EXPECT_EQ(ReadBytes(path + ".damaged"), damaged);
+  EXPECT_TRUE(Logged("SaveSystem: A could not be loaded: " + path + ": offset "));
+  EXPECT_TRUE(Logged("; the file is kept as " + path + ".damaged, and A starts from its defaults"));
+  EXPECT_TRUE(log.Contains("SaveSystem: Next Saves is loaded: \nSTATIC_CONTAINER\nA WITH DEFAULT VALUE\nB\n"));
+
+  a->Data() = {"new"};
+  system->SaveAll();
+  system->LoadAll();
+  EXPECT_EQ(a->Data(), std::vector<std::string>{"new"});
+  // A second damaged file does not replace the first one kept aside.
+  WriteBytes(path, {1, 2, 3});
+  system->LoadAll();
+  EXPECT_EQ(ReadBytes(path + ".damaged"), damaged);
+  EXPECT_EQ(ReadBytes(path + ".damaged-2"), (std::vector<std::uint8_t>{1, 2, 3}));
+}
+
+class FailingSave : public saving_tests::ListSave {
+ public:
+  std::vector<std::string> Serialize() override { throw engine::InvalidOperationException("no state to save"); }
+};
+
+TEST_F(SaveSystemTest, ADamagedStaticContainerOrAFailingSaveStopsNothingElse) {
+  FailingSave failing;
+  failing.SetSaveID(SaveID("F"));
+  ListSaves({a});
+  system->Saves().emplace_back(&failing);
+  ListSaves({b});
+  system->Init();
+  a->Data() = {"kept"};
+  log.Clear();
+  system->SaveAll();
+  EXPECT_TRUE(log.Contains("SaveSystem: F could not be saved: no state to save"));
+  EXPECT_TRUE(log.Contains("SaveSystem: Next Saves is saved: \nSTATIC_CONTAINER\nA\nF NOT SAVED\nB\n"));
+  EXPECT_TRUE(fs::exists(SavePath("save", "B")));
+  WriteBytes(SavePath("save", "STATIC_CONTAINER"), {0, 1, 2});
+  a->Data() = {"stale"};
+  system->LoadAll();
+  EXPECT_EQ(a->Data(), std::vector<std::string>{"kept"});
+  EXPECT_TRUE(fs::exists(SavePath("save", "STATIC_CONTAINER") + ".damaged"));
 }
 
 struct NotRegistered {

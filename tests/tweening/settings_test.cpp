@@ -9,7 +9,9 @@
 #include "tweening/engines/segmented_engine.h"
 #include "tweening/engines/tween_engines.h"
 #include "tweening/engines/tweening_project_settings.h"
+#include "tweening/modules/value_module.h"
 #include "tweening/tween.h"
+#include "tests/testing/alloc_counter.h"
 
 namespace tweening_test {
 namespace {
@@ -50,6 +52,32 @@ TEST_F(ContentTest, EnginesTakeTheirCapacitiesFromTheSettings) {
   auto& segmented = dynamic_cast<SegmentedEngine&>(TweenEngines::GetEngine(UpdateType::Segmented));
   EXPECT_EQ(segmented.Segments().size(), 2u);
   EXPECT_EQ(segmented.Segments()[1].Count(), 1);
+}
+
+float Lerp(float from, float to, float t) { return from + (to - from) * t; }
+
+// Past the pools' own limit of 10,000: engines that hold 12,000 tweens get module pools that
+// keep 12,000 modules, so a second batch of that size takes all of its modules from the pool.
+TEST_F(ContentTest, ModulePoolsKeepAsManyModulesAsTheEnginesHoldTweens) {
+  constexpr int COUNT = 12000;
+  Start(R"({"assets": [{"id": "tweening", "type": "TweeningProjectSettings", "fields": {"_updateCapacity": 12000}}]})");
+  driver->Step();
+  std::vector<float> values(COUNT, 0.0f);
+  auto batch = [&] {
+    for (float& v : values) {
+      float* target = &v;
+      Tween::Create(0.01f)
+          .AddModule(ValueModule<float>::Get([target] { return *target; }, [target](float x) { *target = x; }, &Lerp, 1.0f))
+          .Push(UpdateType::Update);
+    }
+    driver->Step(0.02f);  // every tween ends and returns its module
+  };
+  batch();
+  EXPECT_GE(ValueModule<float>::Pool().CountInactive(), COUNT);
+  testing_support::AllocationCounter counter;
+  batch();
+  EXPECT_EQ(counter.Count(), 0u);
+  EXPECT_EQ(TweenEngines::GetEngine(UpdateType::Update).RunningCount(), 0);
 }
 
 TEST_F(ContentTest, CapacitiesThatCannotWorkFailTheStartUpHookByName) {

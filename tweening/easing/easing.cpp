@@ -14,6 +14,10 @@ std::vector<std::string>& Names() {
   static std::vector<std::string> names;
   return names;
 }
+std::vector<float (*)(float)>& Functions() {
+  static std::vector<float (*)(float)> functions;
+  return functions;
+}
 
 const bool g_hook = engine::Startup::Register(engine::StartupPhase::TypesLoaded, "Easing.FillAllEasingFunctions",
                                               &Easing::FillAllEasingFunctions);
@@ -161,8 +165,10 @@ float Easing::Bounce::InOut(float k) {
 void Easing::FillAllEasingFunctions() {
   auto& funcs = Funcs();
   auto& names = Names();
+  auto& functions = Functions();
   funcs.clear();
   names.clear();
+  functions.clear();
   // Every one-float function of Easing itself, then of each group; Bezier takes two floats
   // and is left out.
   std::vector<Preset> presets{{"Easing", "Linear", &Easing::Linear}};
@@ -179,6 +185,7 @@ void Easing::FillAllEasingFunctions() {
   for (const Preset& p : presets) {
     funcs.emplace_back(p.func);
     names.push_back(std::string(p.group) + "." + p.name);
+    functions.push_back(p.func);
   }
 }
 
@@ -190,6 +197,13 @@ const std::vector<TweenDelegates::Ease>& Easing::easingFuncs() {
 const std::vector<std::string>& Easing::easingFuncsNames() {
   if (Names().empty()) FillAllEasingFunctions();
   return Names();
+}
+
+float (*Easing::PresetFunction(const TweenDelegates::Ease& ease))(float) {
+  const auto& funcs = easingFuncs();
+  for (std::size_t i = 0; i < funcs.size(); ++i)
+    if (funcs[i] == ease) return Functions()[i];
+  return nullptr;
 }
 
 }  // namespace corvane::Tweening::Runtime

@@ -78,6 +78,9 @@ struct Easing {
   // The presets, indexed by preset number, and their display names ("Quadratic.In").
   static const std::vector<TweenDelegates::Ease>& easingFuncs();
   static const std::vector<std::string>& easingFuncsNames();
+  // The preset function ease calls (&Linear for the linear ease), or null when ease is not a
+  // preset.
+  static float (*PresetFunction(const TweenDelegates::Ease& ease))(float);
 };
 
 }  // namespace corvane::Tweening::Runtime

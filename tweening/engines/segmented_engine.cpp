@@ -12,40 +12,14 @@ namespace corvane::Tweening::Runtime {
 ENGINE_REGISTER_TYPE(SegmentedEngine, "SegmentedEngine");
 
 void SegmentedEngine::Segment::Add(ITween& tween) {
-  if (_tweens.empty()) _lastUpdatedTime = engine::Time::ElapsedTime();
-  tween.Update(0.0f, 0.0f);
-  _tweens.push_back(&tween);
+  if (Empty()) _lastUpdatedTime = engine::Time::ElapsedTime();
+  _tweens.Add(tween);
 }
 
 void SegmentedEngine::Segment::Update() {
   const double now = engine::Time::ElapsedTime();
-  const float delta = static_cast<float>(now - _lastUpdatedTime);
-  for (std::size_t i = _tweens.size(); i-- > 0;) {
-    ITween* tween = _tweens[i];
-    if (tween->Stopped() || !tween->Pushed()) {
-      _tweens.erase(_tweens.begin() + static_cast<std::ptrdiff_t>(i));
-      tween->Dispose();
-      continue;
-    }
-    if (tween->Paused()) continue;
-    if (tween->IsTween())
-      static_cast<Tween*>(tween)->Step(delta, delta);
-    else
-      tween->Update(delta, delta);
-    if (tween->IsCompleted()) {
-      _tweens.erase(_tweens.begin() + static_cast<std::ptrdiff_t>(i));
-      tween->Dispose();
-    }
-  }
-  _lastUpdatedTime = now;
-}
-
-void SegmentedEngine::Segment::ReleaseAll() {
-  while (!_tweens.empty()) {
-    ITween* tween = _tweens.back();
-    _tweens.pop_back();
-    tween->Dispose();
-  }
+  const auto delta = static_cast<float>(now - _lastUpdatedTime);
+  if (_tweens.Step(delta, delta)) _lastUpdatedTime = now;
 }
 
 SegmentedEngine::~SegmentedEngine() {
@@ -59,7 +33,7 @@ void SegmentedEngine::OnDestroy() {
 }
 
 void SegmentedEngine::ReleaseAll() {
-  for (Segment& s : _segments) s.ReleaseAll();
+  for (Segment& s : _segments) s._tweens.ReleaseAll();
 }
 
 std::int32_t SegmentedEngine::RunningCount() const {
@@ -93,7 +67,7 @@ bool SegmentedEngine::Push(ITween& tween) {
     }
     if (_spareSegments.empty()) {
       _segments.emplace_back();
-      _segments.back()._tweens.reserve(static_cast<std::size_t>(_segmentSize));
+      _segments.back()._tweens = TweenSlots(_segmentSize);
     } else {
       _segments.push_back(std::move(_spareSegments.back()));
       _spareSegments.pop_back();
@@ -106,7 +80,12 @@ bool SegmentedEngine::Push(ITween& tween) {
 }
 
 void SegmentedEngine::Step() {
-  if (_segments.empty()) return;
+  if (_segments.empty() || _stepping) return;
+  _stepping = true;
+  struct Done {
+    bool& stepping;
+    ~Done() { stepping = false; }
+  } done{_stepping};
   const auto count = static_cast<std::int32_t>(_segments.size());
   if (_currentSegmentIndex < 0) _currentSegmentIndex = 0;
   if (_currentSegmentIndex > count - 1) _currentSegmentIndex = count - 1;
@@ -123,8 +102,7 @@ void SegmentedEngine::Step() {
 void SegmentedEngine::StopAll(bool invokeCallbacks) {
   for (std::size_t s = 0; s < _segments.size(); ++s) {
     Segment& segment = _segments[s];
-    const std::size_t n = segment._tweens.size();
-    for (std::size_t i = 0; i < n && i < segment._tweens.size(); ++i) segment._tweens[i]->Stop(invokeCallbacks);
+    segment._tweens.StopAll(invokeCallbacks);
     segment.Update();
   }
 }

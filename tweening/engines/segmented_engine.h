@@ -5,7 +5,10 @@
 //
 // Decisions: segment times are kept in double (the game clock's precision); stopped tweens
 // that a step drops are disposed like completed ones, so their storage returns to the pool;
-// emptied segments keep their storage for the next segment to be created.
+// a segment keeps its tweens in dense slots like the regular engines (tween_slots.h), so a
+// removal moves the segment's last tween into the gap; emptied segments keep their storage
+// for the next segment to be created. A step started from inside a step (by a callback) does
+// nothing.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +16,7 @@
 
 #include "engine/component.h"
 #include "tweening/engines/i_tween_engine.h"
+#include "tweening/engines/tween_slots.h"
 
 namespace corvane::Tweening::Runtime {
 
@@ -20,19 +24,18 @@ class SegmentedEngine final : public engine::Component, public ITweenEngine {
  public:
   class Segment {
    public:
-    std::int32_t Count() const { return static_cast<std::int32_t>(_tweens.size()); }
-    bool Empty() const { return _tweens.empty(); }
+    std::int32_t Count() const { return _tweens.Count(); }
+    bool Empty() const { return Count() == 0; }
     bool Filled() const { return Count() >= _maxCapacity; }
 
    private:
     friend class SegmentedEngine;
     void Add(ITween& tween);
     void Update();
-    void ReleaseAll();
 
     std::int32_t _maxCapacity = 0;
     double _lastUpdatedTime = 0;
-    std::vector<ITween*> _tweens;
+    TweenSlots _tweens;
   };
 
   ~SegmentedEngine() override;
@@ -60,6 +63,7 @@ class SegmentedEngine final : public engine::Component, public ITweenEngine {
   std::int32_t _segmentSize = 0;
   std::int32_t _maxCapacity = 0;
   std::int32_t _currentSegmentIndex = 0;
+  bool _stepping = false;
   std::vector<Segment> _segments;
   std::vector<Segment> _spareSegments;
 };

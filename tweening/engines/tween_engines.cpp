@@ -10,6 +10,7 @@
 #include "tweening/engines/regular_engines.h"
 #include "tweening/engines/segmented_engine.h"
 #include "tweening/engines/tweening_project_settings.h"
+#include "tweening/modules/module_pool.h"
 #include "tweening/tween_pool.h"
 
 namespace corvane::Tweening::Runtime {
@@ -44,10 +45,12 @@ void TweenEngines::InitRuntimeEngines() {
   CreateEngine<LateUpdateEngine>(parent, settings.LateCapacity());
   CreateEngine<SegmentedEngine>(parent, settings.SegmentedCapacity());
 
-  // Room for every tween the engines can hold, so pushes do not grow the pool.
+  // Room for every tween the engines can hold, so pushes do not grow the pool, and module
+  // pools that keep as many modules.
   std::size_t total = 0;
   for (ITweenEngine* e : UpdateTypeToEngine().order) total += static_cast<std::size_t>(e->MaxCount());
   TweenPool::Reserve(total);
+  ITweenModulePool::KeepForTweens(total);
 }
 
 void TweenEngines::Register(ITweenEngine& engine) {

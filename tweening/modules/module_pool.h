@@ -1,7 +1,11 @@
 // The pool behind each module type: instances made by default construction, reset to a
-// default-constructed configuration when they come back, at most MAX_SIZE kept (an instance
-// returned to a full pool is deleted). An instance knows whether it sits in the pool, so a
-// second return is refused at once instead of searching the pool.
+// default-constructed configuration when they come back, at most KeptCount() kept (an
+// instance returned to a full pool is deleted). An instance knows whether it sits in the pool,
+// so a second return is refused at once instead of searching the pool.
+//
+// Decision: the kept count is MAX_SIZE, or the number of tweens the engines can hold when that
+// is larger (set when the engines are created), so that as many tweens as the engines run can
+// take their modules from the pools once they are warm.
 #pragma once
 
 #include <cstddef>
@@ -15,11 +19,24 @@ namespace corvane::Tweening::Runtime {
 
 class ITweenModulePool {
  public:
+  static constexpr std::size_t MAX_SIZE = 10000;
+
   virtual ~ITweenModulePool() = default;
+
+  // How many returned instances each pool keeps, and the engines' setting of it.
+  static std::size_t KeptCount() { return Kept(); }
+  static void KeepForTweens(std::size_t tweens) { Kept() = tweens > MAX_SIZE ? tweens : MAX_SIZE; }
+
   // Instances made and not deleted, those handed out, those waiting in the pool.
   virtual std::int32_t CountAll() const = 0;
   virtual std::int32_t CountActive() const = 0;
   virtual std::int32_t CountInactive() const = 0;
+
+ private:
+  static std::size_t& Kept() {
+    static std::size_t kept = MAX_SIZE;
+    return kept;
+  }
 };
 
 // T provides: a default constructor, CopyValuesTo(T&) (configuration only), and the pool
@@ -28,7 +45,6 @@ template <class T>
 class ModulePool final : public ITweenModulePool {
  public:
   static constexpr std::size_t DEFAULT_CAPACITY = 10;
-  static constexpr std::size_t MAX_SIZE = 10000;
 
   ModulePool() {
     _innerPool.reserve(DEFAULT_CAPACITY);
@@ -59,7 +75,7 @@ class ModulePool final : public ITweenModulePool {
     if (item->InPool())
       throw engine::InvalidOperationException("Trying to release a tween module that is already in its pool.");
     _default.CopyValuesTo(*item);
-    if (_innerPool.size() >= MAX_SIZE) {
+    if (_innerPool.size() >= KeptCount()) {
       --_countAll;
       delete item;
       return;

@@ -1,0 +1,68 @@
+// The player's walking: each frame the stick's horizontal sign picks the direction along the
+// character's plane (projected, so a player off the plane drifts back onto it) and the stick's
+// length the speed; the vertical stick axis walks nothing here. Gravity of its own approaches
+// the engine's g with a time constant of 0.2 s and never exceeds |g|; it is zero while the last
+// physics step found the controller grounded. While the controller is disabled, moves do
+// nothing.
+//
+// The animation movement value (0 to 1) is kept here for the character's animation module.
+#pragma once
+
+#include "engine/fields.h"
+#include "engine/game_object.h"
+#include "engine/physics/character_controller.h"
+#include "game/characters/joystick/joystick.h"
+#include "game/common/character.h"
+#include "mvvm/component_reference.h"
+
+namespace Game::Scripts::Runtime::Characters {
+
+class PlayerMovement : public CharacterModule {
+ public:
+  template <class T>
+  static void DeclareFields(engine::FieldList<T>& f) {
+    f.Add("_characterController", &PlayerMovement::_characterController)
+        .Add("_joystick", &PlayerMovement::_joystick)
+        .Add("_maxMovementSpeed", &PlayerMovement::_maxMovementSpeed)
+        .Add("_visual", &PlayerMovement::_visual)
+        .Add("_rotationSpeed", &PlayerMovement::_rotationSpeed);
+  }
+
+  float Speed() const { return _maxMovementSpeed; }
+  void SetSpeed(float speed) { _maxMovementSpeed = speed; }
+  bool IsMovement() const { return _isMovement; }
+  float CurrentGravity() const { return _currentGravity; }
+  bool IsOnGround() const { return _isOnGround; }
+  float AnimationMovementValue() const { return _animationMovement; }
+  engine::CharacterController* Controller() const { return _characterController.Get(); }
+  Joystick* GetJoystick() const { return _joystick.Reference(); }
+  // Authoring from code.
+  void Setup(Joystick* joystick, float maxMovementSpeed, engine::GameObject* visual, float rotationSpeed);
+
+  // Walks along direction at speedMultiply of full speed, turning the visual.
+  void Move(const engine::Vector3& direction, float deltaTime, float speedMultiply);
+  // Moves the controller by velocity * deltaTime with collisions (nothing while it is disabled).
+  void Move(const engine::Vector3& velocity, float deltaTime);
+  // Places the object directly (no collisions), turning the visual toward the move.
+  void MoveToPosition(const engine::Vector3& position, float deltaTime, float movementValue);
+  void RotateVisual(const engine::Vector3& movementDirection, float deltaTime);
+  void TrySetMovementToAnimator(float value) { _animationMovement = value; }
+
+ protected:
+  void Init() override;
+  void Update() override;
+  void FixedUpdate() override;
+
+ private:
+  engine::Ref<engine::CharacterController> _characterController;
+  corvane::MVVM::Runtime::ComponentReference<Joystick> _joystick;
+  float _maxMovementSpeed = 3;
+  engine::Ref<engine::GameObject> _visual;
+  float _rotationSpeed = 10;
+  bool _isOnGround = false;
+  float _currentGravity = 0;
+  bool _isMovement = false;
+  float _animationMovement = 0;
+};
+
+}  // namespace Game::Scripts::Runtime::Characters

@@ -1,0 +1,36 @@
+// Purchasable content and the objects that belong to it meet through these two contracts: the
+// content is paid for in progress and opens at its goal; receivers learn whether it is bought.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/event.h"
+
+namespace Game::Scripts::Runtime {
+
+class IOpenableContent {
+ public:
+  virtual ~IOpenableContent() = default;
+  virtual std::int32_t ProgressGoal() const = 0;
+  virtual std::int32_t CurrentProgress() const = 0;
+  virtual float ProgressNormalized() const = 0;
+  virtual bool IsOpened() const = 0;
+  virtual engine::Event<>& onOpen() = 0;
+  virtual void AddToOpenProgress(std::int32_t amount) = 0;
+  // The paid amount travels as item (a flying banknote, may be null); onComplete runs when it
+  // has arrived and been counted.
+  virtual void AddToOpenProgress(std::int32_t amount, engine::Object* item, std::function<void()> onComplete) = 0;
+  virtual void Load(std::int32_t progress, bool isOpened) = 0;
+  virtual std::string GetGUID() const = 0;
+};
+
+class IOpenableContentReceiver {
+ public:
+  virtual ~IOpenableContentReceiver() = default;
+  virtual void OnContentOpened() = 0;
+  virtual void OnContentLoaded(IOpenableContent* openableContent) = 0;
+};
+
+}  // namespace Game::Scripts::Runtime

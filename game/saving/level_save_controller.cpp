@@ -1,0 +1,89 @@
+#include "game/saving/level_save_controller.h"
+
+#include <fmt/format.h>
+
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/statics.h"
+#include "engine/type_registration.h"
+#include "saving/save_system.h"
+#include "scene_management/world_graph_manager.h"
+
+namespace Game::Scripts::Runtime::Saving {
+
+using corvane::Saving::Runtime::SaveSystem;
+using corvane::SceneManagement::Runtime::WorldGraphManager;
+
+ENGINE_REGISTER_TYPE(LevelSaveController, "LevelSaveController");
+
+namespace {
+struct CurrentController {
+  LevelSaveController* instance = nullptr;
+};
+}  // namespace
+
+LevelSaveController* LevelSaveController::Instance() { return engine::StaticState<CurrentController>().instance; }
+
+void LevelSaveController::Awake() {
+  engine::StaticState<CurrentController>().instance = this;
+  if (auto* handle = WorldGraphManager::Level.Handle()) {
+    _levelPath = CrossLevelSave::LevelKey(handle->GUID());
+  } else {
+    engine::Log::Warning(fmt::format("LevelSaveController: the scene {0} is not a level of the world graph; its objects "
+                                     "start at their defaults and are not saved.",
+                                     GetGameObject()->GetScene().Name()),
+                         GetGameObject());
+  }
+  for (std::size_t i = 0; i < _savableObjects.size(); ++i)
+    if (!dynamic_cast<ISavableObject*>(_savableObjects[i].Get()))
+      engine::Log::Error(fmt::format("LevelSaveController: entry {0} of _savableObjects is {1}; it is not saved.", i,
+                                     _savableObjects[i] ? "not a savable object" : "missing"),
+                         GetGameObject());
+}
+
+std::vector<ISavableObject*> LevelSaveController::SavableObjects() const {
+  std::vector<ISavableObject*> out;
+  out.reserve(_savableObjects.size());
+  for (const auto& entry : _savableObjects)
+    if (auto* savable = dynamic_cast<ISavableObject*>(entry.Get())) out.push_back(savable);
+  return out;
+}
+
+void LevelSaveController::OnEnable() { SaveSystem::onBeforeSave.Add<&LevelSaveController::OnSave>(this); }
+
+void LevelSaveController::OnDisable() { SaveSystem::onBeforeSave.Remove<&LevelSaveController::OnSave>(this); }
+
+void LevelSaveController::OnDestroy() {
+  auto& current = engine::StaticState<CurrentController>().instance;
+  if (current == this) current = nullptr;
+}
+
+CrossLevelSave& LevelSaveController::RequireSave() const {
+  CrossLevelSave* save = _openableSave.Get();
+  if (!save) throw engine::NullReferenceException("LevelSaveController: _openableSave names no cross-level save.");
+  return *save;
+}
+
+void LevelSaveController::Load() {
+  CrossLevelSave& save = RequireSave();
+  save.SetLevelPath(_levelPath);
+  CrossLevelSave::Records records = save.LoadByCurrentLevel();
+  for (ISavableObject* object : SavableObjects()) {
+    const corvane::Saving::Runtime::Value* record = records.TryGet(object->GetGUID());
+    if (record && object->TryLoad(*record)) continue;
+    if (record)
+      engine::Log::Warning(fmt::format("LevelSaveController: the record under {0} is a {1}, which that object does not "
+                                       "read; it starts from its default.",
+                                       object->GetGUID(), record->TypeName()),
+                           GetGameObject());
+    object->LoadDefault();
+  }
+}
+
+void LevelSaveController::OnSave() {
+  CrossLevelSave& save = RequireSave();
+  save.SetLevelPath(_levelPath);
+  save.Save(SavableObjects());
+}
+
+}  // namespace Game::Scripts::Runtime::Saving

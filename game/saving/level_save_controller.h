@@ -1,0 +1,70 @@
+// The level's save controller: one per level scene. At the level's first frame it restores every
+// listed savable object from the level's entry in the cross-level save, or resets it to its
+// default, in list order; this pass is what brings the level's objects into their starting
+// state, saved or not. Whenever the save system is about to write, it replaces the level's
+// entry with fresh records. It also exposes the data model of the level's item types, through
+// which stockpiles resolve saved item GUIDs.
+//
+// Decisions:
+// - The restoring pass runs at the first frame (Start) rather than at activation, so every
+//   object of the scene has been created and set up (a grid builds its cells when it awakes)
+//   whatever the order of the objects in the scene.
+// - The level's key is taken when the controller awakes, from the level the world graph is
+//   loading, and kept: a save raised while the next level loads still writes this level's
+//   objects under this level's key. A scene that is not a level of the world graph has no key:
+//   its objects start at their defaults and nothing of it is saved (logged once).
+// - A listed entry that is missing or not a savable object is reported when the controller
+//   awakes and left out. Entries are held as references and resolved at each pass, so an object
+//   destroyed meanwhile is left out too.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/fields.h"
+#include "game/common/savable_object.h"
+#include "game/saving/cross_level_save.h"
+#include "mvvm/data_model.h"
+
+namespace Game::Scripts::Runtime::Saving {
+
+class LevelSaveController : public engine::Component {
+ public:
+  template <class T>
+  static void DeclareFields(engine::FieldList<T>& f) {
+    f.Add("_openableSave", &LevelSaveController::_openableSave)
+        .Add("_worldItems", &LevelSaveController::_worldItems)
+        .Add("_savableObjects", &LevelSaveController::_savableObjects);
+  }
+
+  // The controller of the level loaded last; null when there is none.
+  static LevelSaveController* Instance();
+
+  corvane::MVVM::Runtime::DataModel* WorldWorldItems() const { return _worldItems.Get(); }
+  CrossLevelSave* OpenableSave() const { return _openableSave.Get(); }
+  const std::string& LevelPath() const { return _levelPath; }
+  // The listed objects that are savable and still exist, in load order.
+  std::vector<ISavableObject*> SavableObjects() const;
+
+  void Load();
+  void OnSave();
+
+ protected:
+  void Awake() override;
+  void Start() override { Load(); }
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  CrossLevelSave& RequireSave() const;
+
+  engine::Ref<CrossLevelSave> _openableSave;
+  engine::Ref<corvane::MVVM::Runtime::DataModel> _worldItems;
+  std::vector<engine::Ref<engine::Component>> _savableObjects;
+
+  std::string _levelPath;
+};
+
+}  // namespace Game::Scripts::Runtime::Saving

@@ -1,0 +1,51 @@
+// A damaged progress file costs the player nothing else: the run plays on and saves as usual,
+// the damaged file is kept aside, and the next start resumes from the new save.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "tests/app/run_process.h"
+
+namespace {
+using app_testing::Quote;
+using app_testing::RunCommand;
+namespace fs = std::filesystem;
+
+std::string Content() {
+  const char* dir = std::getenv("SHOPFLOOR_CONTENT");
+  return dir && *dir ? dir : SHOPFLOOR_CONTENT_DIR;
+}
+
+std::string Bot(const app_testing::TempFolder& data, const std::string& args) {
+  return Quote(SHOPFLOOR_EXE) + " --content " + Quote(Content()) + " --data-dir " + Quote(data.Path().string()) +
+         " --headless --bot " + args;
+}
+
+TEST(DamagedSaveTest, ARunWithADamagedProgressFilePlaysOnSavesAndKeepsTheFileAside) {
+  app_testing::TempFolder data;
+  fs::path folder = data.Path() / "saves" / "main";
+  fs::create_directories(folder);
+  {
+    std::ofstream bad(folder / "Progress.save", std::ios::binary);
+    bad << "not a save";
+  }
+  auto first = RunCommand(Bot(data, "--seconds 25"));
+  ASSERT_EQ(first.exitCode, 0) << first.out;
+  std::string kept = (folder / "Progress.save.damaged").string();
+  EXPECT_NE(first.out.find("SaveSystem: Progress could not be loaded: " + (folder / "Progress.save").string()), std::string::npos)
+      << first.out;
+  EXPECT_NE(first.out.find("the file is kept as " + kept), std::string::npos) << first.out;
+  EXPECT_NE(first.out.find("shopfloor: level 2 loaded: Level_02"), std::string::npos) << first.out;
+  std::ifstream in(kept, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "not a save");
+  ASSERT_TRUE(fs::exists(folder / "Progress.save"));
+
+  auto second = RunCommand(Bot(data, "--seconds 2"));
+  ASSERT_EQ(second.exitCode, 0) << second.out;
+  EXPECT_NE(second.out.find("shopfloor: level 2 loaded: Level_02"), std::string::npos) << second.out;
+  EXPECT_EQ(second.out.find("could not be loaded"), std::string::npos) << second.out;
+}
+
+}  // namespace

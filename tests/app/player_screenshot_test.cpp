@@ -1,0 +1,103 @@
+// The player in level 1 through the window: a scripted drag on the floating stick walks the
+// player right; the camera follows, so the player stays in the middle of the picture with the
+// stick's base and knob under the finger. A copy of the content whose player can carry nothing
+// keeps the full-stack label ("MAX") over the player's stack from the first frame.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/app/png_image.h"
+#include "tests/app/run_process.h"
+
+namespace {
+using app_testing::Quote;
+using app_testing::RunCommand;
+
+std::string ContentDir() {
+  const char* dir = std::getenv("SHOPFLOOR_CONTENT");
+  return dir && *dir ? dir : SHOPFLOOR_CONTENT_DIR;
+}
+
+using app_testing::Image;
+using app_testing::Load;
+
+// Pixels of the colour's hue (the same direction in RGB space at 30% to 105% of its
+// brightness) inside the rectangle [x0, x1) x [y0, y1), top-left origin.
+int HueCount(const Image& image, float r, float g, float b, int x0, int y0, int x1, int y1) {
+  const float len = std::sqrt(r * r + g * g + b * b);
+  int hits = 0;
+  for (int y = std::max(y0, 0); y < std::min(y1, image.height); ++y)
+    for (int x = std::max(x0, 0); x < std::min(x1, image.width); ++x) {
+      const unsigned char* p = image.At(x, y);
+      float pr = p[0] / 255.0f, pg = p[1] / 255.0f, pb = p[2] / 255.0f;
+      float plen = std::sqrt(pr * pr + pg * pg + pb * pb);
+      if (plen < 0.3f * len || plen > 1.05f * len) continue;
+      if ((pr * r + pg * g + pb * b) / (plen * len) > 0.9985f) ++hits;
+    }
+  return hits;
+}
+
+// Pixels brighter than level in every channel inside the rectangle.
+int BrightCount(const Image& image, int level, int x0, int y0, int x1, int y1) {
+  int hits = 0;
+  for (int y = std::max(y0, 0); y < std::min(y1, image.height); ++y)
+    for (int x = std::max(x0, 0); x < std::min(x1, image.width); ++x) {
+      const unsigned char* p = image.At(x, y);
+      if (p[0] > level && p[1] > level && p[2] > level) ++hits;
+    }
+  return hits;
+}
+
+// Sets _minCapacity of the player's UpgradeModule in level 1 of the copied content.
+void LetThePlayerCarryNothing(const std::filesystem::path& content) {
+  std::filesystem::path level = content / "scene_flow" / "scenes" / "level_01.json";
+  nlohmann::json scene = nlohmann::json::parse(std::ifstream(level));
+  int patched = 0;
+  std::function<void(nlohmann::json&)> walk = [&](nlohmann::json& object) {
+    if (object.contains("components"))
+      for (auto& component : object["components"])
+        if (component["type"] == "UpgradeModule") {
+          component["fields"]["_minCapacity"] = 0;
+          ++patched;
+        }
+    if (object.contains("children"))
+      for (auto& child : object["children"]) walk(child);
+  };
+  for (auto& object : scene["scene"]["objects"]) walk(object);
+  ASSERT_EQ(patched, 1);
+  std::ofstream(level) << scene.dump(1);
+}
+
+TEST(PlayerScreenshotTest, ADragWalksThePlayerWithItsFullLabelAndTheStickUnderTheFinger) {
+  app_testing::TempFolder data;
+  std::filesystem::path content = data.Path() / "content";
+  std::filesystem::copy(ContentDir(), content, std::filesystem::copy_options::recursive);
+  LetThePlayerCarryNothing(content);
+  std::string png = (data.Path() / "player.png").string();
+  // From the bottom middle to the right: a full push; held to the end of the run.
+  std::string command = Quote(std::string(SHOPFLOOR_APP_TEST_DIR) + "/run_in_xvfb.sh") + " " + Quote(SHOPFLOOR_EXE) +
+                        " --content " + Quote(content.string()) + " --data-dir " + Quote((data.Path() / "saves").string()) +
+                        " --seconds 2 --drag 200,820,380,820 --screenshot " + Quote(png);
+  auto r = RunCommand(command);
+  ASSERT_EQ(r.exitCode, 0) << r.out;
+  Image image = Load(png);
+  ASSERT_TRUE(image.pixels) << r.out;
+  ASSERT_EQ(image.width, 540);
+
+  // The player's uniform in the middle column, on the ground floor (lower half).
+  EXPECT_GT(HueCount(image, 0.98f, 0.55f, 0.10f, 200, 480, 340, 880), 400) << "player";
+  // The red "MAX" label just above the player.
+  EXPECT_GT(HueCount(image, 0.86f, 0.16f, 0.16f, 190, 420, 350, 760), 300) << "full-stack label";
+  // The knob (white) where the finger holds it, the base around it.
+  EXPECT_GT(BrightCount(image, 200, 250, 770, 340, 870), 3000) << "stick knob";
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+#include "tweening/engines/tween_slots.h"
+
+#include "tweening/tween.h"
+
+namespace corvane::Tweening::Runtime {
+namespace {
+// A hot tween that runs backwards or has an ease other than the linear one.
+[[gnu::noinline]] void InvokeEased(const HotTween& hot, HotTween::EaseFunction ease, float rawProgress) {
+  const float k = hot.backwards ? 1.0f - rawProgress : rawProgress;
+  hot.update.invoke(hot.update, ease ? ease(k) : k, rawProgress);
+}
+}  // namespace
+
+TweenSlots::TweenSlots(std::int32_t capacity)
+    : _capacity(capacity < 0 ? 0 : capacity),
+      _states(std::make_unique<std::uint8_t[]>(static_cast<std::size_t>(_capacity))),
+      _hot(std::make_unique<HotTween[]>(static_cast<std::size_t>(_capacity))),
+      _eases(std::make_unique<HotTween::EaseFunction[]>(static_cast<std::size_t>(_capacity))),
+      _tweens(std::make_unique<ITween*[]>(static_cast<std::size_t>(_capacity))),
+      _finished(std::make_unique<std::int32_t[]>(static_cast<std::size_t>(_capacity))) {}
+
+void TweenSlots::Add(ITween& tween) {
+  const std::int32_t index = _count++;
+  _tweens[index] = &tween;
+  _states[index] = HotTween::COLD;
+  tween.Update(0.0f, 0.0f);
+  // (A callback of that update may have stepped these slots, which can move entries.)
+  if (tween.IsTween() && index < _count && _tweens[index] == &tween)
+    static_cast<Tween&>(tween).EnterHot(_hot[index], _states[index], _eases[index]);
+}
+
+bool TweenSlots::Step(float scaledDelta, float unscaledDelta) {
+  if (_walking) return false;
+  _walking = true;
+  std::int32_t finished = 0;
+  // Fixed storage: tweens added during the walk do not move it.
+  std::uint8_t* const states = _states.get();
+  HotTween* const records = _hot.get();
+  const float deltas[3] = {0.0f, scaledDelta, unscaledDelta};  // by the state's delta bits
+  try {
+    for (std::int32_t i = _count; i-- > 0;) {
+      const std::uint8_t state = states[i];
+      HotTween& hot = records[i];
+      if (state != HotTween::COLD) [[likely]] {
+        const float time = hot.time + deltas[state & HotTween::DELTA_BITS];
+        const float raw = static_cast<float>(static_cast<double>(time) * hot.inverseDuration);
+        if (raw < 1.0f) [[likely]] {
+          hot.time = time;
+          const float clamped = raw < 0.0f ? 0.0f : raw;
+          if (!(state & HotTween::EASED)) [[likely]]
+            hot.update.invoke(hot.update, clamped, clamped);
+          else
+            InvokeEased(hot, _eases[i], clamped);
+          continue;
+        }
+        // The cycle ends: the full update below takes the time back first.
+      }
+      ITween* tween = _tweens[i];
+      if (tween->Stopped() || !tween->Pushed()) {
+        _finished[finished++] = i;
+        continue;
+      }
+      if (tween->Paused()) continue;
+      if (tween->IsTween()) {
+        auto* plain = static_cast<Tween*>(tween);
+        plain->Step(scaledDelta, unscaledDelta);
+        if (plain->IsCompleted())
+          _finished[finished++] = i;
+        else
+          plain->EnterHot(hot, states[i], _eases[i]);
+      } else {
+        tween->Update(scaledDelta, unscaledDelta);
+        if (tween->IsCompleted()) _finished[finished++] = i;
+      }
+    }
+  } catch (...) {
+    _walking = false;
+    for (std::int32_t f = 0; f < finished; ++f) RemoveAt(_finished[f]);
+    throw;
+  }
+  _walking = false;
+  // Last entries first, so each entry still to remove stays where the walk found it.
+  for (std::int32_t f = 0; f < finished; ++f) RemoveAt(_finished[f]);
+  return true;
+}
+
+void TweenSlots::StopAll(bool invokeCallbacks) {
+  // Tweens added by a completion callback are not stopped in this pass.
+  const std::int32_t count = _count;
+  for (std::int32_t i = 0; i < count && i < _count; ++i) _tweens[i]->Stop(invokeCallbacks);
+}
+
+void TweenSlots::RemoveAt(std::int32_t index) {
+  ITween* tween = _tweens[index];
+  if (_states[index] != HotTween::COLD) static_cast<Tween*>(tween)->LeaveHot();
+  const std::int32_t last = --_count;
+  if (index != last) {
+    _tweens[index] = _tweens[last];
+    _states[index] = _states[last];
+    if (_states[index] != HotTween::COLD) {
+      _hot[index] = _hot[last];
+      _eases[index] = _eases[last];
+      static_cast<Tween*>(_tweens[index])->MoveHot(_hot[index], _states[index]);
+    }
+  }
+  _tweens[last] = nullptr;
+  _states[last] = HotTween::COLD;
+  tween->Dispose();
+}
+
+void TweenSlots::ReleaseAll() {
+  while (_count > 0) {
+    const std::int32_t last = _count - 1;
+    ITween* tween = _tweens[last];
+    if (_states[last] != HotTween::COLD) static_cast<Tween*>(tween)->LeaveHot();
+    _tweens[last] = nullptr;
+    --_count;
+    tween->Dispose();
+  }
+}
+
+}  // namespace corvane::Tweening::Runtime

@@ -1,0 +1,56 @@
+// The tweens one engine (or one segment of the segmented engine) steps, in dense arrays of a
+// fixed capacity allocated once: the tweens, and beside them a state byte per entry and the
+// per-update records of the hot ones (hot_tween.h). A step walks the occupied entries from the last to the first; a hot
+// entry is advanced from its record alone, any other through the tween's full update.
+// Entries found stopped, unpushed or completed are collected during the walk and removed
+// after it: the last entry moves into the gap, so the occupied entries stay contiguous
+// whatever order tweens finish in. Tweens added during a walk go after its starting point and
+// are first stepped by the next one. Nothing here allocates after construction.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "tweening/hot_tween.h"
+#include "tweening/i_tween.h"
+
+namespace corvane::Tweening::Runtime {
+
+class TweenSlots {
+ public:
+  TweenSlots() = default;
+  explicit TweenSlots(std::int32_t capacity);
+  TweenSlots(TweenSlots&&) noexcept = default;
+  TweenSlots& operator=(TweenSlots&&) noexcept = default;
+  ~TweenSlots() = default;
+
+  std::int32_t Count() const { return _count; }
+  std::int32_t Capacity() const { return _capacity; }
+  bool Full() const { return _count >= _capacity; }
+  // The tween at an entry (entries 0 to Count() - 1).
+  ITween& At(std::int32_t index) const { return *_tweens[index]; }
+
+  // Stores the tween (the caller checked Full) and at once updates it with zero deltas.
+  void Add(ITween& tween);
+  // One walk over the entries present when it starts. A step started from inside a walk of
+  // the same slots (by a callback) does nothing and returns false.
+  bool Step(float scaledDelta, float unscaledDelta);
+  // Stop(invokeCallbacks) on each entry present at the call, first to last.
+  void StopAll(bool invokeCallbacks);
+  // Disposes every tween and empties the slots.
+  void ReleaseAll();
+
+ private:
+  void RemoveAt(std::int32_t index);
+
+  std::int32_t _capacity = 0;
+  std::int32_t _count = 0;
+  bool _walking = false;
+  std::unique_ptr<std::uint8_t[]> _states;  // HotTween::State of each entry
+  std::unique_ptr<HotTween[]> _hot;
+  std::unique_ptr<HotTween::EaseFunction[]> _eases;  // of the EASED entries (null: linear)
+  std::unique_ptr<ITween*[]> _tweens;
+  std::unique_ptr<std::int32_t[]> _finished;  // entries the running walk found done, last first
+};
+
+}  // namespace corvane::Tweening::Runtime

@@ -1,0 +1,125 @@
+// The per-update data of a plain running tween, kept by its engine in a dense array
+// (engines/tween_slots.h) apart from the tween's other state, so that a step touches only
+// this record for most tweens.
+//
+// A tween is "hot" while it is running with nothing but its time to advance: not stopped,
+// paused or waiting for its delay or start, no modules, at most one update callback and no
+// raise of it in progress, a positive finite duration, and a linear or preset ease. While hot,
+// its time lives here and the tween reads it from here; anything else that touches the tween
+// (a pause, a stop, a callback added or removed, a new ease, an update called from outside)
+// first hands the time back and makes the record cold, and the engine then steps the tween
+// through its full update until it qualifies again. A cycle end always takes the full update.
+//
+// The progress is Time * (1 / Duration) in double precision, rounded to float: the same float
+// as Time / Duration (a quotient of two floats never lies within double precision of a
+// rounding boundary of float), without a division per update.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <new>
+#include <type_traits>
+
+namespace corvane::Tweening::Runtime {
+
+class ITween;
+class Tween;
+
+// The tween's first update callback, stored so that the engine calls it without going through
+// the callback list. A small callable that the list would also store by value is copied here
+// (with the tween, for the forms that take it); any other callback is raised through the list.
+struct InlineUpdate {
+  using Invoke = void (*)(const InlineUpdate& self, float progress, float rawProgress);
+  static constexpr std::size_t SIZE = sizeof(void*);
+
+  Invoke invoke = nullptr;  // null: no callback
+  alignas(void*) unsigned char data[SIZE] = {};
+
+  // The forms of an update callback, in the order a callable is matched against them.
+  enum class Form { Tween, CastedTween, Empty, ProgressAndRaw, Progress };
+  template <class F>
+  static constexpr Form FormOf() {
+    if constexpr (std::is_invocable_v<F&, ITween&>)
+      return Form::Tween;
+    else if constexpr (std::is_invocable_v<F&, Tween&>)
+      return Form::CastedTween;
+    else if constexpr (std::is_invocable_v<F&>)
+      return Form::Empty;
+    else if constexpr (std::is_invocable_v<F&, float, float>)
+      return Form::ProgressAndRaw;
+    else
+      return Form::Progress;
+  }
+
+  // Whether F can be copied here: trivially copyable, called without changing itself (a
+  // mutable callable keeps its state in the list's copy), and small enough: one pointer, or
+  // nothing besides the tween when its form takes it.
+  template <class F>
+  static constexpr bool Fits() {
+    constexpr Form form = FormOf<F>();
+    constexpr bool withTween = form == Form::Tween || form == Form::CastedTween;
+    constexpr bool constCall = [] {
+      if constexpr (form == Form::Tween) return std::is_invocable_v<const F&, ITween&>;
+      else if constexpr (form == Form::CastedTween) return std::is_invocable_v<const F&, Tween&>;
+      else if constexpr (form == Form::Empty) return std::is_invocable_v<const F&>;
+      else if constexpr (form == Form::ProgressAndRaw) return std::is_invocable_v<const F&, float, float>;
+      else return std::is_invocable_v<const F&, float>;
+    }();
+    return std::is_trivially_copyable_v<F> && std::is_trivially_destructible_v<F> && alignof(F) <= alignof(void*) &&
+           (withTween ? std::is_empty_v<F> && std::is_default_constructible_v<F> : sizeof(F) <= SIZE) && constCall;
+  }
+
+  // A copy of f, called with the arguments of its form (tween: the tween it updates).
+  template <class F, class T>
+  static InlineUpdate From([[maybe_unused]] const F& f, T* tween) {
+    static_assert(Fits<F>());
+    InlineUpdate u;
+    constexpr Form form = FormOf<F>();
+    if constexpr (form == Form::Tween || form == Form::CastedTween) {
+      // F holds nothing: a value made anew is the same callable.
+      *reinterpret_cast<T**>(u.data) = tween;
+      u.invoke = [](const InlineUpdate& self, float, float) {
+        T* t = *reinterpret_cast<T* const*>(self.data);
+        const F callable{};
+        if constexpr (form == Form::Tween)
+          callable(static_cast<ITween&>(*t));
+        else
+          callable(*t);
+      };
+    } else {
+      ::new (static_cast<void*>(u.data)) F(f);
+      if constexpr (form == Form::Empty)
+        u.invoke = [](const InlineUpdate& self, float, float) { self.Callable<F>()(); };
+      else if constexpr (form == Form::ProgressAndRaw)
+        u.invoke = [](const InlineUpdate& self, float progress, float raw) { self.Callable<F>()(progress, raw); };
+      else
+        u.invoke = [](const InlineUpdate& self, float progress, float) { self.Callable<F>()(progress); };
+    }
+    return u;
+  }
+
+  template <class F>
+  const F& Callable() const {
+    return *std::launder(reinterpret_cast<const F*>(data));
+  }
+};
+
+struct HotTween {
+  // One byte per entry, in an array of its own so that a walk reads only this byte of the
+  // entries that are not hot. The low bits pick the delta (0: cold, take the full update); the
+  // EASED bit sends the update through the ease (kept in a third array, read only then) or the
+  // reversed direction.
+  enum State : std::uint8_t { COLD = 0, SCALED = 1, UNSCALED = 2, DELTA_BITS = 3, EASED = 4 };
+
+  using EaseFunction = float (*)(float);
+
+  float time = 0;
+  bool backwards = false;      // Direction is -1
+  double inverseDuration = 0;  // 1 / Duration
+  InlineUpdate update;         // never empty while hot (NoUpdate without a callback)
+
+  static void NoUpdate(const InlineUpdate&, float, float) {}
+};
+static_assert(sizeof(HotTween) == 32, "two records per cache line");
+
+}  // namespace corvane::Tweening::Runtime
