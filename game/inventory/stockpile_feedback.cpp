@@ -14,21 +14,17 @@ void StockpileFeedback::Awake() {
 }
 
 void StockpileFeedback::OnEnable() {
-  if (!_subscribed)
+  if (!_changedItems.Holds())
     corvane::Common::Runtime::DelayedCall::WaitForFrame(this, engine::Action::Bind<&StockpileFeedback::Subscribe>(this));
 }
 
 void StockpileFeedback::Subscribe() {
   Stockpile* stockpile = _stockpile.Get();
-  if (!stockpile || _subscribed) return;
-  stockpile->onChangedItems.Add<&StockpileFeedback::OnChangedItems>(this);
-  _subscribed = true;
+  if (!stockpile || _changedItems.Holds()) return;
+  _changedItems = stockpile->onChangedItems.Subscribe<&StockpileFeedback::OnChangedItems>(this);
 }
 
-void StockpileFeedback::OnDestroy() {
-  if (Stockpile* stockpile = _stockpile.Get(); stockpile && _subscribed)
-    stockpile->onChangedItems.Remove<&StockpileFeedback::OnChangedItems>(this);
-}
+void StockpileFeedback::OnDestroy() { _changedItems.Release(); }
 
 void StockpileFeedback::OnChangedItems(bool, WorldItem*) { PlayFeedback(); }
 

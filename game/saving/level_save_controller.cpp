@@ -49,9 +49,11 @@ std::vector<ISavableObject*> LevelSaveController::SavableObjects() const {
   return out;
 }
 
-void LevelSaveController::OnEnable() { SaveSystem::onBeforeSave.Add<&LevelSaveController::OnSave>(this); }
+void LevelSaveController::OnEnable() {
+  _beforeSave = SaveSystem::onBeforeSave.Subscribe<&LevelSaveController::OnSave>(this);
+}
 
-void LevelSaveController::OnDisable() { SaveSystem::onBeforeSave.Remove<&LevelSaveController::OnSave>(this); }
+void LevelSaveController::OnDisable() { _beforeSave.Release(); }
 
 void LevelSaveController::OnDestroy() {
   auto& current = engine::StaticState<CurrentController>().instance;

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/event.h"
 #include "engine/fields.h"
 #include "game/common/savable_object.h"
 #include "game/saving/cross_level_save.h"
@@ -65,6 +66,7 @@ class LevelSaveController : public engine::Component {
   std::vector<engine::Ref<engine::Component>> _savableObjects;
 
   std::string _levelPath;
+  engine::Subscription _beforeSave;
 };
 
 }  // namespace Game::Scripts::Runtime::Saving

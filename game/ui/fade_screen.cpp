@@ -9,14 +9,14 @@ namespace Game::Scripts::Runtime::UI {
 using corvane::Tweening::Runtime::TweeningExtentions;
 
 void FadeScreen::OnEnable() {
-  Manager::Level.BeforeLoad.Add<&FadeScreen::OnLevelBeforeLoad>(this);
-  Manager::Level.AfterLoad.Add<&FadeScreen::OnLevelAfterLoad>(this);
+  _beforeLoad = Manager::Level.BeforeLoad.Subscribe<&FadeScreen::OnLevelBeforeLoad>(this);
+  _afterLoad = Manager::Level.AfterLoad.Subscribe<&FadeScreen::OnLevelAfterLoad>(this);
   Show(true);
 }
 
 void FadeScreen::OnDisable() {
-  Manager::Level.BeforeLoad.Remove<&FadeScreen::OnLevelBeforeLoad>(this);
-  Manager::Level.AfterLoad.Remove<&FadeScreen::OnLevelAfterLoad>(this);
+  _beforeLoad.Release();
+  _afterLoad.Release();
 }
 
 void FadeScreen::OnLevelAfterLoad(Manager*, SceneHandle*, engine::Scene) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/component.h"
+#include "engine/event.h"
 #include "engine/fields.h"
 #include "engine/sprite.h"
 #include "engine/ui/image.h"
@@ -36,6 +37,7 @@ class StockpileCapacityPanel : public engine::Component {
   engine::Ref<engine::ui::Image> _icon;
   engine::Ref<engine::ui::Text> _textRequest;
   engine::Ref<InventorySystem::Stockpile> _stockpile;
+  engine::Subscription _changedItems;
 };
 
 }  // namespace Game::Scripts::Runtime::UI
