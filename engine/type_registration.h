@@ -10,34 +10,14 @@
 
 namespace engine {
 
-class Component;
-class Asset;
-
 template <class T>
 TypeInfo TypeRegistry::Describe(std::string name) {
-  TypeInfo info;
-  info.name = std::move(name);
-  info.type = typeid(T);
-  if constexpr (!std::is_abstract_v<T>) info.create = [] { return std::unique_ptr<Object>(new T()); };
-  info.self = [](Object* o) -> void* { return static_cast<T*>(o); };
+  TypeInfo info = DescribeKind<T>(std::move(name));
   if constexpr (DeclaresFields<T>) {
     FieldList<T> f;
     T::DeclareFields(f);
     info.fields = std::move(f.Infos());
   }
-  info.isInstance = [](const Object* o) { return dynamic_cast<const T*>(o) != nullptr; };
-  info.catchesPointer = [](void (*thrower)()) {
-    try {
-      thrower();
-    } catch (T*) {
-      return true;
-    } catch (...) {
-    }
-    return false;
-  };
-  info.throwNull = [] { throw static_cast<T*>(nullptr); };
-  info.isComponent = std::is_base_of_v<Component, T>;
-  info.isAsset = std::is_base_of_v<Asset, T>;
   return info;
 }
 

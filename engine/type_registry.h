@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -14,6 +15,9 @@
 #include "engine/object.h"
 
 namespace engine {
+
+class Asset;
+class Component;
 
 struct TypeInfo {
   std::string name;
@@ -39,6 +43,10 @@ class TypeRegistry {
   // The description Register records, for types that are looked up without being registered.
   template <class T>
   static TypeInfo Describe(std::string name);
+  // The same without the field declaration (name, factory, type tests): all that a look-up of an
+  // unregistered type needs, and it needs no JSON.
+  template <class T>
+  static TypeInfo DescribeKind(std::string name);
 
   static const TypeInfo* Find(const std::string& name);
   static const TypeInfo* Find(const std::type_info& type);
@@ -48,6 +56,29 @@ class TypeRegistry {
  private:
   static void Add(TypeInfo info);
 };
+
+template <class T>
+TypeInfo TypeRegistry::DescribeKind(std::string name) {
+  TypeInfo info;
+  info.name = std::move(name);
+  info.type = typeid(T);
+  if constexpr (!std::is_abstract_v<T>) info.create = [] { return std::unique_ptr<Object>(new T()); };
+  info.self = [](Object* o) -> void* { return static_cast<T*>(o); };
+  info.isInstance = [](const Object* o) { return dynamic_cast<const T*>(o) != nullptr; };
+  info.catchesPointer = [](void (*thrower)()) {
+    try {
+      thrower();
+    } catch (T*) {
+      return true;
+    } catch (...) {
+    }
+    return false;
+  };
+  info.throwNull = [] { throw static_cast<T*>(nullptr); };
+  info.isComponent = std::is_base_of_v<Component, T>;
+  info.isAsset = std::is_base_of_v<Asset, T>;
+  return info;
+}
 
 // Whether U is the described type or derives from it, and whether the described type is U
 // or derives from U. Each costs a thrown exception: callers cache the answers.
