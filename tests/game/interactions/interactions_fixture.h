@@ -12,6 +12,7 @@
 #include "engine/template.h"
 #include "game/characters/inventory/inventory_module.h"
 #include "game/common/world_canvas.h"
+#include "game/interactions/item_maker_feedback.h"
 #include "game/inventory/grid_stockpile.h"
 #include "game/inventory/stockpile_capacity_view.h"
 #include "game/inventory/world_item_type.h"
@@ -48,6 +49,14 @@ inline const char* const APPLE_ITEM = R"({"template": {"id": "test/apple_item", 
 inline const char* const MILK_ITEM = R"({"template": {"id": "test/milk_item", "object": {"name": "Milk", "components": [{"type": "WorldItem"}]}}})";
 inline const char* const NOTE_ITEM = R"({"template": {"id": "test/note_item", "object": {"name": "Note", "components": [{"type": "WorldItem"}]}}})";
 inline const char* const PANEL = R"({"template": {"id": "test/panel", "object": {"name": "Capacity Panel"}}})";
+
+// Records the starts and stops of a working source.
+class RecordingFeedback : public engine::Component, public Game::Scripts::Runtime::Interactions::IItemMakerFeedback {
+ public:
+  void StartFeedback() override { calls.push_back("start"); }
+  void StopFeedback() override { calls.push_back("stop"); }
+  std::vector<std::string> calls;
+};
 
 // What a capacity panel was told.
 class FakePanel : public engine::Component, public inv::IStockpileCapacityView {
@@ -155,6 +164,24 @@ class InteractionsTest : public player_testing::PlayerTest {
   static std::string Capacity(const std::string& id) {
     return R"("_uiCapacity": {"enabled": true, "value": {"_stockpileCapacity": {"asset": "test/panel"}, "_point": {"object": ")" +
            id + R"(_panel_point"}}})";
+  }
+  // A creatable container of the fixture id (ItemsContainer fields, then the given ones) making
+  // the item type member.
+  static std::string Creatable(const std::string& type, const std::string& id, const std::string& member,
+                               const std::string& more = "") {
+    return R"({"type": ")" + type + R"(", "fields": {"_playerInteract": {"type": "ContainerPlayerTaker", "fields": {
+      "postInteractionDelay": {"value": 0.1}, "stockpile": {"object": ")" + id + R"(", "component": "GridStockpile"}}}, )" +
+           Capacity(id) + R"(, "_createItem": {"asset": ")" + member + R"("}, "_stockpile": {"object": ")" + id +
+           R"(", "component": "GridStockpile"})" + (more.empty() ? "" : ", " + more) + "}}";
+  }
+  static void Fill(inv::Stockpile* stockpile, inv::WorldItemTypeProperty* type, int count) {
+    for (int i = 0; i < count; ++i) stockpile->AddItem(type->GetItem(), true);
+  }
+  static void Take(inv::Stockpile* stockpile, int count) {
+    for (int i = 0; i < count; ++i) {
+      inv::WorldItem* item = nullptr;
+      if (stockpile->ExtractItem(item, nullptr)) item->ReturnToPool();
+    }
   }
   // Steps frames of dt until seconds of game time have passed.
   void Run(float seconds, float dt = 1.0f / 60.0f) {
