@@ -95,7 +95,7 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
       } catch (const std::exception& e) {
         throw std::runtime_error(std::string(e.what()) + " (--headless runs without a window)");
       }
-      debugPanel->SetPixelScale(frontEnd->GetWindow().PixelScale());
+      frontEnd->SetDebugPanel(debugPanel.get());
       driver.GetWorld().onDraw.Add<&FrontEnd::Draw>(frontEnd.get());
     }
     if (std::string problem = StartAnalytics(dataFolder, o.analyticsLog); !problem.empty())
