@@ -3,6 +3,7 @@
 #include "debug/debug_panel.h"
 #include "engine/time.h"
 #include "engine/type_registration.h"
+#include "game/customers/customer_taker.h"
 #include "game/ui/widgets/canvas_widgets.h"
 
 namespace Game::Scripts::Runtime {
@@ -30,7 +31,7 @@ void DebugPanelContent::PopulateContent(Debugging::DebugPanel& panel) {
   {
     Group row(panel, GroupOptions::Horizontal | GroupOptions::Borderless, true);
     panel.AddToggle("FPS counter", false, &ShowFrameRateCounter);
-    panel.AddToggle("Customer debug taking", false, +[](bool) {});
+    panel.AddToggle("Customer debug taking", false, &Customers::CustomerTaker::SetDebugTaking);
   }
   Group timeScale(panel, GroupOptions::Horizontal | GroupOptions::Expandable, "Time scale", false);
   panel.AddButton(" 1 ", +[] { engine::Time::SetTimeScale(1); });

@@ -16,6 +16,7 @@
 #include "engine/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "game/customers/customer_taker.h"
 #include "game/ui/widgets/canvas_widgets.h"
 #include "mvvm/members/properties.h"
 #include "tests/testing/driver_fixture.h"
@@ -105,6 +106,15 @@ TEST_F(DebugPanelContentTest, FrameRateToggleShowsAndHidesTheCountersCanvas) {
   EXPECT_TRUE(canvas->Enabled());
   toggle->Click();
   EXPECT_FALSE(canvas->Enabled());
+}
+
+TEST_F(DebugPanelContentTest, CustomerDebugTakingToggleSetsTheCustomersSwitch) {
+  using Game::Scripts::Runtime::Customers::CustomerTaker;
+  D::Toggle* toggle = Control<D::Toggle>("Customer debug taking");
+  toggle->Click();
+  EXPECT_TRUE(CustomerTaker::DebugTaking());
+  toggle->Click();
+  EXPECT_FALSE(CustomerTaker::DebugTaking());
 }
 
 TEST_F(DebugPanelContentTest, TimeScaleButtonsChangeTheGameClockAtOnce) {
