@@ -1,6 +1,6 @@
 // The windowed front-end of one run: the window, the scene renderer, the user interface, the
-// debug overlay and the debug panel drawn with ImGui, and the input mapping. Draw() draws the world as it is now
-// (the run calls it from the frame's draw step); Present() shows the frame.
+// debug overlay and the debug panel drawn with ImGui, and the input mapping. Draw() draws the
+// world as it is now (the run calls it from the frame's draw step); Present() shows the frame.
 #pragma once
 
 #include <filesystem>

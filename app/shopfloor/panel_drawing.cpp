@@ -16,7 +16,7 @@ namespace D = corvane::Core::Runtime::Debugging;
 using D::StyleClasses;
 
 namespace {
-const ImVec4 BACKING{0.11f, 0.12f, 0.14f, 0.96f};
+const ImVec4 BACKING{0.11f, 0.12f, 0.14f, 1.0f};  // opaque: the store does not show through
 const ImVec4 SELECTED_TAB{0.26f, 0.45f, 0.75f, 1.0f};
 const ImU32 GROUP_BORDER = IM_COL32(110, 115, 125, 255);
 constexpr float GROUP_PADDING = 3.0f;
