@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "app/shopfloor/console_text.h"
@@ -39,7 +40,7 @@ ImVec4 EntryColour(const std::string& entry) {
 }
 
 // "##" plus the element's address: ImGui ids that stay apart for equal texts.
-std::string Label(const std::string& text, const void* element) {
+std::string TabLabel(const std::string& text, const void* element) {
   return text + "##" + std::to_string(reinterpret_cast<std::uintptr_t>(element));
 }
 }  // namespace
@@ -83,7 +84,7 @@ void PanelDrawing::DrawTabs(DebugPanel& panel) {
     if (!first) ImGui::SameLine();
     first = false;
     if (selected) ImGui::PushStyleColor(ImGuiCol_Button, SELECTED_TAB);
-    bool clicked = ImGui::Button(Label(text, id).c_str());
+    bool clicked = ImGui::Button(TabLabel(text, id).c_str());
     if (selected) ImGui::PopStyleColor();
     return clicked;
   };
