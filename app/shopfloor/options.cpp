@@ -53,6 +53,8 @@ const char* UsageText() {
          "  --content DIR      content folder (default: the content of the source tree)\n"
          "  --scene NAME       first scene (default: the scene of build index 0)\n"
          "  --screenshot FILE  write the last frame as PNG (needs a window)\n"
+         "  --analytics-log FILE  write each analytics event as a JSON line to FILE in the\n"
+         "                     data folder\n"
          "  --size WxH         window size (default: 9:16, up to 540x960, fitting the screen)\n"
          "  --drag X0,Y0,X1,Y1[,S]  after half a second, press at (X0, Y0) (window units from the\n"
          "                     top-left), slide to (X1, Y1) over a quarter second and hold; let go\n"
@@ -95,12 +97,14 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       if (!value(v)) return fail("--frames needs a number");
       if (!ParseInt(v, n) || n <= 0) return fail("--frames needs a positive whole number, not '" + v + "'");
       o.frames = n;
-    } else if (a == "--data-dir" || a == "--content" || a == "--screenshot" || a == "--scene") {
+    } else if (a == "--data-dir" || a == "--content" || a == "--screenshot" || a == "--scene" ||
+               a == "--analytics-log") {
       if (!value(v) || v.empty()) return fail(a + " needs a value");
       if (a == "--data-dir") o.dataDir = v;
       if (a == "--content") o.content = v;
       if (a == "--screenshot") o.screenshot = v;
       if (a == "--scene") o.scene = v;
+      if (a == "--analytics-log") o.analyticsLog = v;
     } else if (a == "--drag") {
       std::array<double, 5> drag{};
       if (!value(v) || !ParseDrag(v, drag)) return fail("--drag needs X0,Y0,X1,Y1 or X0,Y0,X1,Y1,SECONDS");

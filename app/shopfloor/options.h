@@ -22,6 +22,7 @@ struct Options {
   std::filesystem::path dataDir;  // empty: the default persistent data folder
   std::filesystem::path content = DefaultContentFolder();
   std::filesystem::path screenshot;  // empty: none
+  std::filesystem::path analyticsLog;  // empty: none; else a file in the data folder
   std::string scene;                 // empty: the scene of build index 0
   // --drag X0,Y0,X1,Y1[,SECONDS]: a scripted finger (window units, top-left origin).
   std::optional<std::array<double, 5>> drag;

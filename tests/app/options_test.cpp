@@ -7,7 +7,7 @@ using shopfloor::ParseOptions;
 
 TEST(OptionsTest, ReadsEveryOption) {
   auto parsed = ParseOptions({"--headless", "--bot", "--seconds", "2.5", "--frames", "30", "--data-dir", "/tmp/d",
-                              "--content", "c", "--scene", "Shop", "--size", "320x200"});
+                              "--content", "c", "--scene", "Shop", "--size", "320x200", "--analytics-log", "events.jsonl"});
   ASSERT_EQ(parsed.error, "");
   const auto& o = parsed.options;
   EXPECT_TRUE(o.headless);
@@ -19,6 +19,7 @@ TEST(OptionsTest, ReadsEveryOption) {
   EXPECT_EQ(o.scene, "Shop");
   EXPECT_EQ(o.width, 320);
   EXPECT_EQ(o.height, 200);
+  EXPECT_EQ(o.analyticsLog, "events.jsonl");
 }
 
 TEST(OptionsTest, ReadsAScriptedDrag) {
@@ -56,6 +57,7 @@ TEST(OptionsTest, RejectsBadCommandLines) {
       {{"--seconds", "inf"}, "--seconds needs a positive number, not 'inf'"},
       {{"--content"}, "--content needs a value"},
       {{"--screenshot", ""}, "--screenshot needs a value"},
+      {{"--analytics-log"}, "--analytics-log needs a value"},
       {{"--size", "100"}, "--size needs WIDTHxHEIGHT, for example 540x960"},
       {{"--size", "0x100"}, "--size needs WIDTHxHEIGHT, for example 540x960"},
       {{"--fullscreen"}, "unknown option '--fullscreen'"},
