@@ -56,7 +56,6 @@ class ContainerPlayerInteract {
 template <class D>
 class ContainerPlayerInteractOf : public ContainerPlayerInteract {
  public:
-  const std::vector<engine::FieldInfo>& Fields() const override { return engine::FieldTraits<D>::Infos(); }
   std::unique_ptr<ContainerPlayerInteract> New() const override { return std::make_unique<D>(); }
   void* Self() override { return static_cast<D*>(this); }
   const void* Self() const override { return static_cast<const D*>(this); }

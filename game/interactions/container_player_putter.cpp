@@ -1,9 +1,12 @@
 #include "game/interactions/container_player_putter.h"
 
 #include "game/characters/inventory/inventory_module.h"
+#include "engine/fields_json.h"
 #include "game/inventory/world_item.h"
 
 namespace Game::Scripts::Runtime::Interactions {
+
+const std::vector<engine::FieldInfo>& ContainerPlayerPutter::Fields() const { return engine::FieldTraits<ContainerPlayerPutter>::Infos(); }
 
 const InventorySystem::WorldItemType* ContainerPlayerPutter::FilterType() const {
   if (!itemFilter.enabled) return nullptr;

@@ -21,6 +21,7 @@ class ContainerPlayerPutter : public ContainerPlayerInteractOf<ContainerPlayerPu
   [[nodiscard]] bool IsCanInteract(Character* character) override;
   void Interact(Character* character, ItemsContainer* itemsContainer) override;
   std::string_view TypeName() const override { return "ContainerPlayerPutter"; }
+  const std::vector<engine::FieldInfo>& Fields() const override;
 
   corvane::Common::Runtime::Optional<ItemFilterElement> itemFilter;
 

@@ -1,9 +1,12 @@
 #include "game/interactions/container_player_taker.h"
 
 #include "game/characters/inventory/inventory_module.h"
+#include "engine/fields_json.h"
 #include "game/inventory/world_item.h"
 
 namespace Game::Scripts::Runtime::Interactions {
+
+const std::vector<engine::FieldInfo>& ContainerPlayerTaker::Fields() const { return engine::FieldTraits<ContainerPlayerTaker>::Infos(); }
 
 bool ContainerPlayerTaker::IsCanInteract(Character* character) {
   if (!ContainerPlayerInteract::IsCanInteract(character)) return false;

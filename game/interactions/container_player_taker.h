@@ -18,6 +18,7 @@ class ContainerPlayerTaker : public ContainerPlayerInteractOf<ContainerPlayerTak
   [[nodiscard]] bool IsCanInteract(Character* character) override;
   void Interact(Character* character, ItemsContainer* itemsContainer) override;
   std::string_view TypeName() const override { return "ContainerPlayerTaker"; }
+  const std::vector<engine::FieldInfo>& Fields() const override;
 
   // The taken items are pickups: the player's stack need not have room.
   bool isPickup = false;

@@ -25,7 +25,7 @@ class GarbageCan : public engine::Component, public IInteraction {
         .Add("_startDelay", &GarbageCan::_startDelay)
         .Add("_postInteractionDelay", &GarbageCan::_postInteractionDelay);
   }
-  std::string_view TypeName() const override { return "GarbageCan"; }
+  std::string_view TypeName() const { return "GarbageCan"; }
 
   engine::Event<>& onChangedAccessibility() override { return _onChangedAccessibility; }
   engine::Event<IInteraction*>& onHardUnregister() override { return _onHardUnregister; }

@@ -39,7 +39,7 @@ class ItemsMaker : public engine::Component, public Saving::ISavableObject, publ
         .Add("_inputContainers", &ItemsMaker::_inputContainers)
         .Add("_outputContainer", &ItemsMaker::_outputContainer);
   }
-  std::string_view TypeName() const override { return "ItemsMaker"; }
+  std::string_view TypeName() const { return "ItemsMaker"; }
 
   void TryStartMaking();
   void StartMaking();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/asset_store.h"
+#include "engine/fields_json.h"
 #include "engine/template.h"
 #include "game/characters/inventory/inventory_module.h"
 #include "game/common/world_canvas.h"
