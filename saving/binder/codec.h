@@ -84,7 +84,7 @@ template <>
 struct Codec<std::string> {
   static Nrbf::Slot Write(const std::string& v, TreeBuilder& b) { return b.String(v); }
   static void Read(std::string& v, const Nrbf::Slot& s, TreeBinder& b, const Nrbf::ObjectRecord& owner) {
-    v = b.Text(s, owner);
+    v.assign(b.Text(s, owner));
   }
 };
 

@@ -162,7 +162,7 @@ Value TreeBinder::ObjectValue(const Slot& slot, const ObjectRecord& owner) {
     default: break;
   }
   const ObjectRecord& record = Record(slot, owner);
-  if (record.kind == ObjectRecord::Kind::String) return Value::Of(record.text);
+  if (record.kind == ObjectRecord::Kind::String) return Value::Of(std::string(record.text));
   std::uint32_t index = IndexOf(record);
   if (_state[index] == 2) return Value(_built[index]);
   if (_state[index] == 1) Fail(record, fmt::format("object {} refers to itself; cycles are not supported", record.id));
@@ -189,7 +189,7 @@ Value TreeBinder::ObjectValue(const Slot& slot, const ObjectRecord& owner) {
   return Value(std::move(o));
 }
 
-std::string TreeBinder::Text(const Slot& slot, const ObjectRecord& owner) {
+std::string_view TreeBinder::Text(const Slot& slot, const ObjectRecord& owner) {
   if (slot.kind == Slot::Kind::Null) return {};
   const ObjectRecord& record = Record(slot, owner);
   if (record.kind != ObjectRecord::Kind::String) Fail(record, "expected a string, found " + Resolve(record).name);

@@ -32,7 +32,8 @@ class TreeBinder {
   // Fills *self (a default value of info) from the record a slot names.
   void ReadNested(void* self, const ClassInfo& info, const Nrbf::Slot& slot, const Nrbf::ObjectRecord& owner);
   Value ObjectValue(const Nrbf::Slot& slot, const Nrbf::ObjectRecord& owner);
-  std::string Text(const Nrbf::Slot& slot, const Nrbf::ObjectRecord& owner);
+  // The text of a string slot (empty for null), valid as long as the tree.
+  std::string_view Text(const Nrbf::Slot& slot, const Nrbf::ObjectRecord& owner);
   // A primitive slot of the given kind; fails for another kind.
   const Nrbf::Primitive& PrimitiveOf(const Nrbf::Slot& slot, Nrbf::PrimitiveType type, const Nrbf::ObjectRecord& owner);
 

@@ -5,15 +5,22 @@
 // Objects are kept in one list. A top-level record is listed in Stream::topLevel; a record
 // written inside a member list or an array (nested value types, strings) is reached through
 // its slot. Libraries are attached to the object record they precede.
+//
+// A string record's text is a view: the reader keeps the texts it reads in the tree's own
+// text store (Stream::texts), so they live as long as the tree; a tree built by hand views
+// strings that outlive it (literals, in the tests).
 #pragma once
 
 #include <bit>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "saving/format/nrbf_types.h"
+#include "saving/format/object_ids.h"
+#include "saving/format/text_store.h"
 
 namespace corvane::Saving::Runtime::Nrbf {
 
@@ -137,7 +144,7 @@ struct ObjectRecord {
   MemberType elementType;
   std::vector<Slot> slots;  // members of a class, elements of an array
   // String.
-  std::string text;
+  std::string_view text;
 
   // Elements of an array (the product of its lengths).
   std::int64_t ElementCount() const {
@@ -158,12 +165,13 @@ struct Stream {
   std::vector<ClassMeta> classes;
   std::vector<ObjectRecord> objects;
   std::vector<std::uint32_t> topLevel;  // object indexes, in stream order
-  std::unordered_map<std::int32_t, std::uint32_t> byId;  // object id -> index
-  std::vector<std::string> decimals;                      // texts of Decimal values
+  ObjectIds byId;                              // object id -> index
+  std::vector<std::string> decimals;           // texts of Decimal values
+  TextStore texts;                             // texts of the string records read
 
   const ObjectRecord* Find(std::int32_t id) const {
-    auto it = byId.find(id);
-    return it == byId.end() ? nullptr : &objects[it->second];
+    const std::uint32_t* index = byId.Find(id);
+    return index ? &objects[*index] : nullptr;
   }
   // Adds a library; false (nothing added) when its id is taken.
   bool AddLibrary(Library library) {
