@@ -54,6 +54,8 @@ class TreeBinder {
   std::vector<std::shared_ptr<Object>> _built;
   std::vector<std::uint8_t> _state;  // 0 not yet, 1 being built, 2 built
   std::vector<const ClassInfo*> _classOfMeta;  // resolved class layouts
+  // Resolved array classes by element type (a stream names few).
+  std::vector<std::pair<Nrbf::MemberType, const ClassInfo*>> _classOfArray;
   int _depth = 0;
   std::size_t _reads = 0;
   std::size_t _readBudget;

@@ -63,8 +63,10 @@ std::int32_t TreeBuilder::Library(const std::string& name) {
   return id;
 }
 
-MemberType TreeBuilder::Declared(const ClassInfo& info) {
-  MemberType t;
+const MemberType& TreeBuilder::Declared(const ClassInfo& info) {
+  auto known = _declared.find(&info);
+  if (known != _declared.end()) return known->second;
+  MemberType& t = _declared[&info];
   switch (info.kind) {
     case ClassKind::Primitive:
       t.binaryType = BinaryType::Primitive;

@@ -31,7 +31,8 @@ class TreeBuilder {
   void Root(const Value& root);
 
   std::int32_t NextId() { return _nextId++; }
-  Nrbf::MemberType Declared(const ClassInfo& info);
+  // How a member or element of info's type is declared (worked out once per class).
+  const Nrbf::MemberType& Declared(const ClassInfo& info);
   std::int32_t Library(const std::string& name);
 
   Nrbf::Slot String(std::string_view text);
@@ -119,6 +120,7 @@ class TreeBuilder {
   std::unordered_map<std::string, std::int32_t> _libraries;
   // Layouts by class; objectId is the object whose record wrote the layout.
   std::unordered_map<const ClassInfo*, Nrbf::ClassMeta> _layouts;
+  std::unordered_map<const ClassInfo*, Nrbf::MemberType> _declared;
   Nrbf::IdIndex<const Object*, std::int32_t> _ids;
 };
 

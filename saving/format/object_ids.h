@@ -5,6 +5,7 @@
 // the entries and lookups constant, whatever ids a stream names.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -24,7 +25,10 @@ class ObjectIds {
     std::uint64_t at = Magnitude(id);
     std::vector<std::uint32_t>& dense = id > 0 ? _positive : _negative;
     if (at < dense.size() || at < DenseLimit()) {
-      if (at >= dense.size()) dense.resize(static_cast<std::size_t>(at) + 1, NONE);
+      if (at >= dense.size()) {
+        std::uint64_t size = std::max<std::uint64_t>(at + 1, std::min<std::uint64_t>(2 * dense.size(), DenseLimit()));
+        dense.resize(static_cast<std::size_t>(size), NONE);
+      }
       dense[static_cast<std::size_t>(at)] = index;
     } else {
       _sparse.Add(id, index);

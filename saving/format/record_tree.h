@@ -26,8 +26,8 @@ namespace corvane::Saving::Runtime::Nrbf {
 
 // A primitive value as stored: the little-endian bits of fixed-size kinds (floats keep their
 // exact bit pattern), the UTF-16 code unit of a Char; a Decimal's bits index its text in
-// Stream::decimals. Sixteen bytes, so an element costs little more than its stream bytes.
-struct Primitive {
+// Stream::decimals. Packed (nine bytes) so that a slot holding one takes sixteen.
+struct [[gnu::packed]] Primitive {
   PrimitiveType type = PrimitiveType::None;
   std::uint64_t bits = 0;
 
@@ -54,21 +54,24 @@ struct MemberType {
   bool operator==(const MemberType&) const = default;
 };
 
-// One member value or array element (32 bytes; the smallest element takes one stream byte).
+// One member value or array element (16 bytes; the smallest element takes one stream byte).
 struct Slot {
   enum class Kind : std::uint8_t { Null, NullRun, Primitive, Reference, Object };
   Nrbf::Primitive value;
-  // NullRun: the number of nulls one record stands for (arrays only).
-  std::int32_t count = 0;
-  // Reference: the id of the referenced object.
-  std::int32_t id = 0;
-  // Object: the index into Stream::objects of a record written in place.
-  std::uint32_t object = 0;
   Kind kind = Kind::Null;
   // Primitive: stored raw (a typed member or a primitive array) or as a typed record.
   bool typed = false;
   // NullRun: whether it was the one-byte form.
   bool shortRun = false;
+  // One number, read by kind.
+  union {
+    // NullRun: the number of nulls one record stands for (arrays only).
+    std::int32_t count = 0;
+    // Reference: the id of the referenced object.
+    std::int32_t id;
+    // Object: the index into Stream::objects of a record written in place.
+    std::uint32_t object;
+  };
 
   static Slot Null() { return {}; }
   static Slot Raw(Nrbf::Primitive p) {
@@ -104,6 +107,7 @@ struct Slot {
   // Array elements this slot stands for.
   std::int64_t Width() const { return kind == Kind::NullRun ? count : 1; }
 };
+static_assert(sizeof(Slot) == 16);
 
 // The layout of a class: written once, reused by later objects of the class.
 struct ClassMeta {
