@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/event.h"
+#include "engine/object.h"
 
 namespace Game::Scripts::Runtime {
 
