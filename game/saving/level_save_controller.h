@@ -3,7 +3,9 @@
 // default, in list order; this pass is what brings the level's objects into their starting
 // state, saved or not. Whenever the save system is about to write, it replaces the level's
 // entry with fresh records. It also exposes the data model of the level's item types, through
-// which stockpiles resolve saved item GUIDs.
+// which stockpiles resolve saved item GUIDs. Once every object is restored, the pass ends by
+// starting the level's root sequence branches (_sequences, in order), which reveal the
+// tutorial steps and purchasing spots from where the save left them.
 //
 // Decisions:
 // - The restoring pass runs at the first frame (Start) rather than at activation, so every
@@ -13,8 +15,8 @@
 //   loading, and kept: a save raised while the next level loads still writes this level's
 //   objects under this level's key. A scene that is not a level of the world graph has no key:
 //   its objects start at their defaults and nothing of it is saved (logged once).
-// - A listed entry that is missing or not a savable object is reported when the controller
-//   awakes and left out. Entries are held as references and resolved at each pass, so an object
+// - A listed entry that is missing or not a savable object (or, in _sequences, not a sequence
+//   branch) is reported when the controller awakes and left out. Entries are held as references and resolved at each pass, so an object
 //   destroyed meanwhile is left out too.
 #pragma once
 
@@ -24,6 +26,7 @@
 #include "engine/component.h"
 #include "engine/fields.h"
 #include "game/common/savable_object.h"
+#include "game/common/sequence_branch.h"
 #include "game/saving/cross_level_save.h"
 #include "mvvm/data_model.h"
 
@@ -35,7 +38,8 @@ class LevelSaveController : public engine::Component {
   static void DeclareFields(engine::FieldList<T>& f) {
     f.Add("_openableSave", &LevelSaveController::_openableSave)
         .Add("_worldItems", &LevelSaveController::_worldItems)
-        .Add("_savableObjects", &LevelSaveController::_savableObjects);
+        .Add("_savableObjects", &LevelSaveController::_savableObjects)
+        .Add("_sequences", &LevelSaveController::_sequences);
   }
 
   // The controller of the level loaded last; null when there is none.
@@ -46,6 +50,8 @@ class LevelSaveController : public engine::Component {
   const std::string& LevelPath() const { return _levelPath; }
   // The listed objects that are savable and still exist, in load order.
   std::vector<ISavableObject*> SavableObjects() const;
+  // The listed root branches that still exist, in start order.
+  std::vector<Sequencer::ISequenceBranch*> Sequences() const;
 
   void Load();
   void OnSave();
@@ -63,6 +69,7 @@ class LevelSaveController : public engine::Component {
   engine::Ref<CrossLevelSave> _openableSave;
   engine::Ref<corvane::MVVM::Runtime::DataModel> _worldItems;
   std::vector<engine::Ref<engine::Component>> _savableObjects;
+  std::vector<engine::Ref<engine::Component>> _sequences;
 
   std::string _levelPath;
 };
