@@ -8,6 +8,7 @@
 #include "game/characters/ai_movement.h"
 #include "game/customers/customer.h"
 #include "game/customers/customer_navigation_map.h"
+#include "game/tutorial/sequence_branch.h"
 
 namespace Game::Scripts::Runtime::Customers {
 
@@ -35,8 +36,8 @@ void CustomersController::OnDisable() {
 }
 
 bool CustomersController::IsTutorialRunning() const {
-  auto* sequence = dynamic_cast<Sequencer::ISequenceObject*>(_tutorialSequence.Get());
-  return sequence && !sequence->IsCompletedSequence();
+  const Sequencer::SequenceBranch* sequence = _tutorialSequence.Get();
+  return sequence && !sequence->IsCompleted();
 }
 
 void CustomersController::TrySpawnCustomer() {
