@@ -25,13 +25,13 @@ void ItemsContainer::Setup(std::unique_ptr<ContainerPlayerInteract> playerIntera
 
 bool ItemsContainer::Validate() {
   if (!_playerInteract) {
-    engine::Log::Error(fmt::format("ItemsContainer {0}: no _playerInteract; it never interacts.", GetGameObject()->Name()),
+    engine::Log::Error(fmt::format("{0} {1}: no _playerInteract; it never interacts.", TypeName(), GetGameObject()->Name()),
                        GetGameObject());
     return false;
   }
   if (!_playerInteract->stockpile) {
     engine::Log::Error(
-        fmt::format("ItemsContainer {0}: its player action has no stockpile; it never interacts.", GetGameObject()->Name()),
+        fmt::format("{0} {1}: its player action has no stockpile; it never interacts.", TypeName(), GetGameObject()->Name()),
         GetGameObject());
     return false;
   }
@@ -45,7 +45,8 @@ void ItemsContainer::Awake() {
     _watched->onChangedItems.Add<&ItemsContainer::OnStockpileChanged>(this);
   }
   OnInited();
-  if (!_openableContent) TryShowCapacity();
+  IOpenableContent* content = OpenableContent();
+  if (!content || content->IsOpened()) TryShowCapacity();
 }
 
 void ItemsContainer::OnDestroy() {
@@ -72,7 +73,7 @@ bool ItemsContainer::IsCanInteract(Character* character) {
 void ItemsContainer::Interact(Character* character, std::function<void()> onPostInteractCompleted) {
   if (_postProcess.ContainsKey(character))
     throw engine::InvalidOperationException(
-        fmt::format("ItemsContainer {0}: that character is already interacting with it.", GetGameObject()->Name()));
+        fmt::format("{0} {1}: that character is already interacting with it.", TypeName(), GetGameObject()->Name()));
   // Stored before the routine runs its first step, so a routine that ends at once finds it.
   _postProcess.Add(character, {});
   engine::RoutineHandle handle =

@@ -59,6 +59,7 @@ class ItemsContainer : public engine::Component, public IInteraction, public IOp
     f.Add("_playerInteract", &ItemsContainer::_playerInteract).Add("_uiCapacity", &ItemsContainer::_uiCapacity);
   }
 
+  std::string_view TypeName() const override { return "ItemsContainer"; }
   engine::Event<>& onChangedAccessibility() override { return _onChangedAccessibility; }
   engine::Event<IInteraction*>& onHardUnregister() override { return _onHardUnregister; }
   // The content (when known) is opened and the action can.

@@ -42,7 +42,7 @@ class ItemsContainerTest : public InteractionsTest {
     ASSERT_TRUE(detector->IsActive(container));
   }
   static void Fill(ItemsContainer* container, inv::WorldItemTypeProperty* type, int count) {
-    for (int i = 0; i < count; ++i) container->ContainerStockpile()->AddItem(type->GetItem(), true);
+    InteractionsTest::Fill(container->ContainerStockpile(), type, count);
   }
 };
 
