@@ -22,6 +22,21 @@ struct CurrentController {
 };
 }  // namespace
 
+namespace {
+// The name of a listed object's scene object.
+std::string NameOf(ISavableObject* object) {
+  auto* component = dynamic_cast<engine::Component*>(object);
+  return component ? component->GetGameObject()->Name() : object->GetGUID();
+}
+// The earlier entry of objects with the GUID of objects[i]; null when it is the first.
+ISavableObject* FirstWithGuid(const std::vector<ISavableObject*>& objects, std::size_t i) {
+  std::string guid = objects[i]->GetGUID();
+  for (std::size_t j = 0; j < i; ++j)
+    if (objects[j]->GetGUID() == guid) return objects[j];
+  return nullptr;
+}
+}  // namespace
+
 LevelSaveController* LevelSaveController::Instance() { return engine::StaticState<CurrentController>().instance; }
 
 void LevelSaveController::Awake() {
@@ -81,7 +96,17 @@ void LevelSaveController::Load() {
   CrossLevelSave& save = RequireSave();
   save.SetLevelPath(_levelPath);
   CrossLevelSave::Records records = save.LoadByCurrentLevel();
-  for (ISavableObject* object : SavableObjects()) {
+  std::vector<ISavableObject*> objects = SavableObjects();
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    ISavableObject* object = objects[i];
+    if (ISavableObject* first = FirstWithGuid(objects, i)) {
+      engine::Log::Error(fmt::format("LevelSaveController: {0} has the GUID {1} of {2}; it starts from its default and is "
+                                     "not saved.",
+                                     NameOf(object), object->GetGUID(), NameOf(first)),
+                         GetGameObject());
+      object->LoadDefault();
+      continue;
+    }
     const corvane::Saving::Runtime::Value* record = records.TryGet(object->GetGUID());
     if (record && object->TryLoad(*record)) continue;
     if (record)

@@ -15,9 +15,12 @@
 //   loading, and kept: a save raised while the next level loads still writes this level's
 //   objects under this level's key. A scene that is not a level of the world graph has no key:
 //   its objects start at their defaults and nothing of it is saved (logged once).
+// - Two listed objects with one GUID would both read the first one's record (a stockpile's
+//   goods twice): the later one is reported, naming both objects, and starts from its default;
+//   saving keeps only the first, as the save asset does for any repeated GUID.
 // - A listed entry that is missing or not a savable object (or, in _sequences, not a sequence
-//   branch) is reported when the controller awakes and left out. Entries are held as references and resolved at each pass, so an object
-//   destroyed meanwhile is left out too.
+//   branch) is reported when the controller awakes and left out. Entries are held as
+//   references and resolved at each pass, so an object destroyed meanwhile is left out too.
 #pragma once
 
 #include <string>
