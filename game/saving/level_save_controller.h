@@ -19,8 +19,8 @@
 //   goods twice): the later one is reported, naming both objects, and starts from its default;
 //   saving keeps only the first, as the save asset does for any repeated GUID.
 // - A listed entry that is missing or not a savable object (or, in _sequences, not a sequence
-//   branch) is reported when the controller awakes and left out. Entries are held as references and resolved at each pass, so an object
-//   destroyed meanwhile is left out too.
+//   branch) is reported when the controller awakes and left out. Entries are held as
+//   references and resolved at each pass, so an object destroyed meanwhile is left out too.
 #pragma once
 
 #include <string>

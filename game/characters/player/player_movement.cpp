@@ -116,7 +116,7 @@ void PlayerMovement::ReleaseOverrider() {
 }
 
 void PlayerMovement::OnOverridedPathStateChanged(bool isOverrided, AnimationInstaller* animationInstaller) {
-  if (!isOverrided) _isReleasingOverrider = true;
+  _isReleasingOverrider = !isOverrided;
   Character* owner = Owner();
   auto* animations = owner ? owner->GetComponent<AnimationsController>() : nullptr;
   if (!animationInstaller || !animations) return;

@@ -90,7 +90,7 @@ void VerticalPathMovementOverrider::OnMove(const engine::Vector2& s, const Vecto
   const Vector3 at = player->GetTransform().Position();
   const float dx = end.x - at.x;
   const float dz = end.z - at.z;
-  if (std::sqrt(dx * dx + dz * dz) <= _enterDistance) SetOnPathState(true);
+  if (w > 0 && std::sqrt(dx * dx + dz * dz) <= _enterDistance) SetOnPathState(true);
 }
 
 }  // namespace Game::Scripts::Runtime::Characters

@@ -4,6 +4,12 @@
 // along it by the stick (down when the stick points down, up otherwise) at walking speed until
 // it passes either end, where it steps off and walks on. Tied to purchasable content, the
 // staircase is plain floor until that content is opened.
+//
+// Decision: the player steps onto the path only while the stick bends its walk toward the
+// path's end (up at the bottom, down at the top). Stepping on whenever it is near an end would
+// put a player who has just stepped off, still standing on that end, straight back on the path
+// (held at the top with the stick up, it would step off and on every frame), and would pull a
+// player merely walking past the bottom end up the stairs.
 #pragma once
 
 #include <cstdint>
