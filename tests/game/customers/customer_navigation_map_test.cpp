@@ -145,3 +145,34 @@ TEST_F(ShoppingListTest, TheRequiredShelfIsTheFirstUnfinishedInListOrder) {
 
 }  // namespace
 }  // namespace customers_test
+
+namespace customers_test {
+namespace {
+
+// A source that belongs to no purchasable content announces its good at its first frame.
+TEST_F(NavigationMapTest, AnOpenSourceAnnouncesItsGoodToCustomers) {
+  const auto* juice = Type("Juice")->Value().Get();
+  if (map->IsAvailableItem(juice)) GTEST_SKIP() << "the level announced juice already";
+  CustomerTaker* shelf = Shelf("juice", 4.5f, "Juice");
+  map->AddObject(shelf);
+  EXPECT_FALSE(map->HasAvailableTakers());
+  Json press = {{"id", "press"},
+                {"name", "Press Output"},
+                {"components",
+                 {{{"type", "GridStockpile"}, {"fields", {{"_gridSize", {3, 2, 1}}}}},
+                  {{"type", "CreatableItemsContainer"},
+                   {"fields",
+                    {{"_playerInteract",
+                      {{"type", "ContainerPlayerTaker"},
+                       {"fields", {{"postInteractionDelay", {{"value", 0.1}}}, {"stockpile", Ref("press", "GridStockpile")}}}}},
+                     {"_createItem", Asset("goods/LevelItems.Juice")},
+                     {"_stockpile", Ref("press", "GridStockpile")},
+                     {"_customerNavigation", {{"enabled", true}, {"value", Asset("customers/level_01_navigation")}}}}}}}}};
+  Make(press);
+  Step();
+  EXPECT_TRUE(map->IsAvailableItem(juice));
+  EXPECT_TRUE(map->HasAvailableTakers());
+}
+
+}  // namespace
+}  // namespace customers_test

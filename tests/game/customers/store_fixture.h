@@ -144,7 +144,13 @@ class StoreTest : public ::testing::Test {
            {"position", V({1.4f, 0, 0})},
            {"components",
             {{{"type", "GridStockpile"}, {"fields", {{"_gridSize", {1, pileCapacity, 1}}, {"_root", Ref(id + "_pile")}}}},
-             {{"type", "CashedAmountContainer"}, {"fields", {{"_createItem", Asset("goods/LevelItems.Banknote")}}}}}}}}}};
+             {{"type", "CashedAmountContainer"},
+              {"fields",
+               {{"_playerInteract",
+                 {{"type", "ContainerPlayerTaker"},
+                  {"fields", {{"postInteractionDelay", {{"value", 0.05}}}, {"stockpile", Ref(id + "_pile", "GridStockpile")}, {"isPickup", true}}}}},
+                {"_createItem", Asset("goods/LevelItems.Banknote")},
+                {"_stockpile", Ref(id + "_pile", "GridStockpile")}}}}}}}}}};
     return Make(desk)->GetComponent<CashDesk>();
   }
   static void Stock(CustomerTaker* taker, const std::string& type, int count) {
