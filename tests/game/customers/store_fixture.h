@@ -121,7 +121,7 @@ class StoreTest : public ::testing::Test {
     return Make(shelf)->GetComponent<CustomerTaker>();
   }
   // A desk at x with its queue toward smaller x and its money pile of pileCapacity notes.
-  CashDesk* Desk(const std::string& id, float x, float y = 0, int pileCapacity = 20) {
+  CashDesk* Desk(const std::string& id, float x, float y = 0, int pileCapacity = 20, float queueOffset = 1.2f) {
     Json desk = {
         {"id", id},
         {"name", id},
@@ -132,7 +132,7 @@ class StoreTest : public ::testing::Test {
             {{"_customerNavigationMap", Asset("customers/level_01_navigation")},
              {"_itemsContainer", Ref(id + "_pile", "CashedAmountContainer")},
              {"_queuePoint", Ref(id + "_queue")},
-             {"_queueOffset", 1.2},
+             {"_queueOffset", queueOffset},
              {"_handingPoint", Ref(id + "_hand")},
              {"_handingPurchaseDelay", 0.5},
              {"_handingBoxPool", {{"_pool", Asset("customers/pool_handing_box")}}}}}}}},
