@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "game/inventory/world_item.h"
@@ -81,8 +83,23 @@ void OpenableContent::ForEachReceiver(F&& visit) {
 
 void OpenableContent::CollectReceivers() {
   _receiversCollected = true;
-  for (IOpenableContentReceiver* receiver : GetGameObject()->GetComponentsInChildren<IOpenableContentReceiver>(true))
-    if (auto* component = dynamic_cast<engine::Component*>(receiver)) _receivers.emplace_back(component);
+  std::vector<engine::GameObject*> roots{GetGameObject()};
+  for (const auto& root : _receiverRoots) {
+    engine::GameObject* object = root.Get();
+    if (!object) {
+      engine::Log::Error(fmt::format("OpenableContent {0}: an entry of _receiverRoots is missing; its receivers are not told.",
+                                     GetGameObject()->Name()),
+                         GetGameObject());
+      continue;
+    }
+    roots.push_back(object);
+  }
+  for (engine::GameObject* root : roots)
+    for (IOpenableContentReceiver* receiver : root->GetComponentsInChildren<IOpenableContentReceiver>(true))
+      if (auto* component = dynamic_cast<engine::Component*>(receiver)) {
+        engine::Ref<engine::Component> ref(component);
+        if (std::find(_receivers.begin(), _receivers.end(), ref) == _receivers.end()) _receivers.push_back(ref);
+      }
 }
 
 Value OpenableContent::ExtractSave() {

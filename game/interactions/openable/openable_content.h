@@ -8,6 +8,9 @@
 // Decisions:
 // - Receivers are collected at the first load, active or not, and held as weak references to
 //   their components: a receiver destroyed meanwhile is skipped, never called.
+// - Besides its own object, content may name other roots of the level (_receiverRoots) whose
+//   receivers belong to it too: a level keeps its fixtures under one root and its progression
+//   under another, and the bought shelf is then told without being moved below its content.
 // - A banknote's amount counts when it is paid, not when it arrives; whether that payment
 //   completed the price is decided then too, so of several notes in flight only the one that
 //   completed the price opens the content on its arrival.
@@ -26,6 +29,7 @@
 #include "engine/component.h"
 #include "engine/event.h"
 #include "engine/fields.h"
+#include "engine/game_object.h"
 #include "game/common/openable_content.h"
 #include "game/common/savable_object.h"
 
@@ -38,7 +42,9 @@ class OpenableContent : public engine::Component,
  public:
   template <class T>
   static void DeclareFields(engine::FieldList<T>& f) {
-    f.Add("_guid", &OpenableContent::_guid).Add("_price", &OpenableContent::_price);
+    f.Add("_guid", &OpenableContent::_guid)
+        .Add("_price", &OpenableContent::_price)
+        .Add("_receiverRoots", &OpenableContent::_receiverRoots);
   }
 
   std::int32_t ProgressGoal() const override { return _price; }
@@ -59,9 +65,11 @@ class OpenableContent : public engine::Component,
 
   [[nodiscard]] std::size_t ReceiverCount() const { return _receivers.size(); }
   // Authoring from code.
-  void Setup(const std::string& guid, std::int32_t price) {
+  void Setup(const std::string& guid, std::int32_t price, std::vector<engine::GameObject*> receiverRoots = {}) {
     _guid = corvane::Common::Runtime::GUIDField(guid, "", false);
     _price = price;
+    _receiverRoots.clear();
+    for (engine::GameObject* root : receiverRoots) _receiverRoots.emplace_back(root);
   }
 
  protected:
@@ -77,6 +85,7 @@ class OpenableContent : public engine::Component,
 
   corvane::Common::Runtime::GUIDField _guid;
   std::int32_t _price = 0;
+  std::vector<engine::Ref<engine::GameObject>> _receiverRoots;
   bool _savedOpenState = false;
   std::int32_t _currentProgress = 0;
   bool _receiversCollected = false;

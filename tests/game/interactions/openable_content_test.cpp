@@ -68,6 +68,18 @@ TEST_F(OpenableContentTest, ReceiversOnTheObjectAndBelowItActiveOrNotAreToldAtLo
   EXPECT_EQ(opens, 1);
 }
 
+TEST_F(OpenableContentTest, ReceiversUnderNamedRootsElsewhereInTheLevelBelongToTheContentToo) {
+  engine::GameObject* fixtures = engine::GameObject::Create("fixtures");
+  engine::GameObject::Create("shelf", fixtures)->AddComponent<Receiver>()->calls = &calls;
+  engine::GameObject* root = engine::GameObject::Create("content");
+  root->SetActive(false);
+  auto* content = root->AddComponent<RegularOpenableObject>();
+  content->Setup("milk", 10, {fixtures, fixtures});
+  root->SetActive(true);
+  content->LoadDefault();
+  EXPECT_EQ(calls, (std::vector<std::string>{"shelf loaded closed"}));
+}
+
 TEST_F(OpenableContentTest, ALoadedRecordRestoresProgressAndStateAndAForeignOneIsRefused) {
   struct Case {
     int progress;

@@ -158,8 +158,9 @@ TEST_F(LevelSaveControllerTest, TwoObjectsWithOneGuidSaveOnlyTheFirst) {
   dynamic_cast<PaidContent*>(LevelSaveController::Instance()->SavableObjects()[2])->progress = 4;
   SaveAll();
   EXPECT_EQ(log.Texts(engine::LogType::Error),
-            (std::vector<std::string>{"LevelSaveController: Content a has the GUID a of Content a; it starts from its default and is not saved.",
-                                      "a already has in saves!"}));
+            (std::vector<std::string>{
+                "LevelSaveController: Content a has the GUID a of Content a; it starts from its default and is not saved.",
+                "a already has in saves!"}));
   CrossLevelSave::Records saved = FileRecords("Level_guid-l1");
   EXPECT_EQ(saved.Keys(), (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(saved.At("a").As<OpenableContentSave>().progress, 3);
