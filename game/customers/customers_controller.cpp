@@ -35,6 +35,22 @@ void CustomersController::OnDisable() {
   _subscribed.Reset();
 }
 
+void CustomersController::OnDestroy() {
+  std::vector<engine::Ref<Customer>> present;
+  for (auto [id, ref] : _customers) {
+    if (Customer* customer = ref.Get()) customer->onExitFromLevel.Remove<&CustomersController::ReturnCustomer>(this);
+    present.push_back(ref);
+  }
+  _customers.Clear();
+  // Released on the next frame, not inside the destruction pass of the scene that is going.
+  corvane::Pooling::Runtime::UniversalPoolObject* pool = _customerPool.Pool();
+  if (!pool || present.empty()) return;
+  DelayedCall::WaitForFrame([pool, present] {
+    for (const auto& ref : present)
+      if (Customer* customer = ref.Get()) pool->Release(customer);
+  });
+}
+
 bool CustomersController::IsTutorialRunning() const {
   const Sequencer::SequenceBranch* sequence = _tutorialSequence.Get();
   return sequence && !sequence->IsCompleted();

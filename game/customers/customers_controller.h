@@ -55,6 +55,9 @@ class CustomersController : public engine::Component {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  // The customers of a store that goes away go back to their pool (which outlives levels) on
+  // the next frame, no longer heard by this controller.
+  void OnDestroy() override;
 
  private:
   void OnAddedCustomerTakers() { TrySpawnCustomer(); }

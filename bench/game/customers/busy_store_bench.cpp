@@ -27,7 +27,6 @@ class BusyStore : public StoreTest {
     two._values = engine::AnimationCurve::Linear(0, 2, 10, 2);
     many._values = engine::AnimationCurve::Linear(0, static_cast<float>(count), 10, static_cast<float>(count));
     map->SetCurves(two, two, many);
-    for (const char* type : {"Apple", "Milk", "Juice"}) map->AddAvailableItem(Type(type)->Value().Get());
     shelves = {Shelf("apples", -6, "Apple", 17, 1, 0.2f), Shelf("milk", -3, "Milk", 17, 1, 0.2f),
                Shelf("juice", 4.5f, "Juice", 17, 1, 0.2f)};
     for (CustomerTaker* shelf : shelves) slots.push_back(shelf->SlotsCount());

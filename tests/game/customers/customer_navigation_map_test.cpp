@@ -45,8 +45,8 @@ TEST_F(NavigationMapTest, ASeededDrawFollowsTheCumulativeWeights) {
   CustomerTaker* a = Shelf("a", -6, "Apple", 2, 1);
   CustomerTaker* b = Shelf("b", -3, "Milk", 2, 1);
   CustomerTaker* c = Shelf("c", 4.5f, "Juice", 2, 2);
-  for (CustomerTaker* t : {a, b, c}) map->AddObject(t);
-  for (const char* type : {"Apple", "Milk", "Juice"}) map->AddAvailableItem(Type(type)->Value().Get());
+  Step();  // open shelves register as they start
+  ASSERT_EQ(map->TakersCount(), 3);
   for (std::uint32_t seed : {1u, 7u, 42u, 2026u}) {
     engine::Random::InitState(seed);
     ShoppingList list = map->CreateShoppingList(3, 4);
@@ -68,17 +68,15 @@ TEST_F(NavigationMapTest, ASeededDrawFollowsTheCumulativeWeights) {
 
 TEST_F(NavigationMapTest, OnlyShelvesWithAProducedTypeAndAFreeSlotAreDrawn) {
   CustomerTaker* full = Shelf("full", -6, "Apple", 1);
-  CustomerTaker* notProduced = Shelf("not_produced", -3, "Milk", 2);
+  CustomerTaker* notProduced = Shelf("not_produced", -3, "Flour", 2);
   CustomerTaker* open = Shelf("open", 4.5f, "Juice", 2);
   int added = 0;
   map->onAnyAdded += [&] { ++added; };
-  for (CustomerTaker* t : {full, notProduced, open}) map->AddObject(t);
+  Step();
   EXPECT_EQ(added, 3);
-  EXPECT_FALSE(map->HasAvailableTakers());  // nothing is produced yet
-  map->AddAvailableItem(Type("Apple")->Value().Get());
-  map->AddAvailableItem(Type("Juice")->Value().Get());
+  EXPECT_EQ(map->CustomerTakers()[1].Get(), notProduced);
   map->AddAvailableItem(Type("Juice")->Value().Get());  // announced again: raised again
-  EXPECT_EQ(added, 6);
+  EXPECT_EQ(added, 4);
   EXPECT_EQ(map->ExpectedCustomersCount(), 3);  // two shelves with a produced type
   Customer* holder = Spawn({{full, 1}});
   for (std::uint32_t seed = 1; seed < 40; ++seed) {
@@ -91,34 +89,36 @@ TEST_F(NavigationMapTest, OnlyShelvesWithAProducedTypeAndAFreeSlotAreDrawn) {
 }
 
 TEST_F(NavigationMapTest, TheNearestDeskIsTheOneAtTheClosestHeightFirstRegisteredOnATie) {
-  CashDesk* ground = Desk("ground", -10, 0);
-  CashDesk* upper = Desk("upper", 3.5f, 4);
-  CashDesk* groundToo = Desk("ground_too", 10, 0);
   EXPECT_EQ(map->GetNearestCashDeskOnFloor({0, 0, 0}), nullptr);
-  map->AddObject(upper);
+  CashDesk* upper = Desk("upper", 3.5f, 4);
+  Step();  // open desks register as they start
   EXPECT_EQ(map->GetNearestCashDeskOnFloor({0, 0, 0}), upper);  // a single desk always
-  map->AddObject(ground);
-  map->AddObject(groundToo);
+  CashDesk* ground = Desk("ground", -10, 0);
+  CashDesk* groundToo = Desk("ground_too", 10, 0);
+  Step();
   map->AddObject(ground);  // once only
   EXPECT_EQ(map->CashDesksCount(), 3u);
   EXPECT_EQ(map->GetNearestCashDeskOnFloor({-12, 0, 0}), ground);
-  EXPECT_EQ(map->GetNearestCashDeskOnFloor({12, 0.2f, 0}), ground);
+  EXPECT_EQ(map->GetNearestCashDeskOnFloor({12, 0.2f, 0}), ground);  // a tie: the first registered
+  EXPECT_NE(map->GetNearestCashDeskOnFloor({12, 0, 0}), groundToo);
   EXPECT_EQ(map->GetNearestCashDeskOnFloor({8, 4, 0}), upper);
   EXPECT_EQ(map->GetNearestCashDeskOnFloor({8, 2.1f, 0}), upper);
 }
 
 TEST_F(NavigationMapTest, ClearForgetsShelvesDesksAndTheDoorButKeepsAnnouncedTypes) {
-  map->AddObject(Shelf("s", -6, "Apple"));
-  map->AddObject(Desk("d", -10));
-  map->AddAvailableItem(Type("Apple")->Value().Get());
+  Shelf("s", -6, "Apple");
+  Desk("d", -10);
+  Step();
+  ASSERT_EQ(map->TakersCount(), 1);
+  ASSERT_EQ(map->CashDesksCount(), 1u);
   map->SetLevelExitPoint(engine::GameObject::Create("door"));
   map->Clear();
   EXPECT_EQ(map->TakersCount(), 0);
   EXPECT_EQ(map->CashDesksCount(), 0u);
   EXPECT_EQ(map->LevelExitPoint(), nullptr);
   EXPECT_TRUE(map->IsAvailableItem(Type("Apple")->Value().Get()));
-  CustomerTaker* again = Shelf("again", -3, "Apple");
-  map->AddObject(again);
+  Shelf("again", -3, "Apple");
+  Step();
   EXPECT_TRUE(map->HasAvailableTakers());
 }
 
@@ -151,10 +151,10 @@ namespace {
 
 // A source that belongs to no purchasable content announces its good at its first frame.
 TEST_F(NavigationMapTest, AnOpenSourceAnnouncesItsGoodToCustomers) {
-  const auto* juice = Type("Juice")->Value().Get();
-  if (map->IsAvailableItem(juice)) GTEST_SKIP() << "the level announced juice already";
-  CustomerTaker* shelf = Shelf("juice", 4.5f, "Juice");
-  map->AddObject(shelf);
+  const auto* flour = Type("Flour")->Value().Get();
+  ASSERT_FALSE(map->IsAvailableItem(flour));  // the level sells no flour
+  Shelf("flour", 4.5f, "Flour");
+  Step();
   EXPECT_FALSE(map->HasAvailableTakers());
   Json press = {{"id", "press"},
                 {"name", "Press Output"},
@@ -165,12 +165,12 @@ TEST_F(NavigationMapTest, AnOpenSourceAnnouncesItsGoodToCustomers) {
                     {{"_playerInteract",
                       {{"type", "ContainerPlayerTaker"},
                        {"fields", {{"postInteractionDelay", {{"value", 0.1}}}, {"stockpile", Ref("press", "GridStockpile")}}}}},
-                     {"_createItem", Asset("goods/LevelItems.Juice")},
+                     {"_createItem", Asset("goods/LevelItems.Flour")},
                      {"_stockpile", Ref("press", "GridStockpile")},
                      {"_customerNavigation", {{"enabled", true}, {"value", Asset("customers/level_01_navigation")}}}}}}}}};
   Make(press);
   Step();
-  EXPECT_TRUE(map->IsAvailableItem(juice));
+  EXPECT_TRUE(map->IsAvailableItem(flour));
   EXPECT_TRUE(map->HasAvailableTakers());
 }
 

@@ -49,7 +49,6 @@ TEST_F(CustomerTest, AVisitShopsInListOrderPaysAndLeavesThroughTheDoor) {
   CustomerTaker* milk = Shelf("milk", -3, "Milk", 1, 1, 0.2f);
   CustomerTaker* apples = Shelf("apples", -6, "Apple", 1, 1, 0.2f);
   CashDesk* desk = Desk("desk", -10);
-  map->AddObject(desk);
   Stock(milk, "Milk", 2);
   Stock(apples, "Apple", 3);
   Customer* customer = Spawn({{milk, 2}, {apples, 1}});

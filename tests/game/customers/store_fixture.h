@@ -14,6 +14,7 @@
 #include "engine/driver.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/scene_loader.h"
 #include "engine/template.h"
 #include "engine/transform.h"
 #include "game/customers/cash_desk.h"
@@ -64,6 +65,20 @@ class StoreTest : public ::testing::Test {
     driver->Step();
     map = engine::AssetStore::Get<CustomerNavigationMap>("customers/level_01_navigation");
     ASSERT_NE(map, nullptr);
+    if (!keepLevelCustomers) ClearLevelCustomers();
+  }
+  // The level's own customers, shelves' customer sides and desks go, so a test authors its own;
+  // the types the level's sources announced stay announced.
+  void ClearLevelCustomers() {
+    for (engine::GameObject* root : engine::SceneLoader::FindLoaded("Level_01").RootObjects())
+      if (root->Name() == "Customers" || root->Name() == "Customers Purchases") engine::GameObject::Destroy(root);
+    Step();
+    map->Clear();
+  }
+  static CustomersController* LevelController() {
+    for (engine::GameObject* root : engine::SceneLoader::FindLoaded("Level_01").RootObjects())
+      if (root->Name() == "Customers") return root->GetComponent<CustomersController>();
+    return nullptr;
   }
   void TearDown() override {
     driver.reset();
@@ -171,6 +186,7 @@ class StoreTest : public ::testing::Test {
     return customer;
   }
 
+  bool keepLevelCustomers = false;
   fs::path dataDir;
   std::unique_ptr<engine::Driver> driver;
   CustomerNavigationMap* map = nullptr;
