@@ -66,6 +66,23 @@ TEST_F(NavigationMapTest, ASeededDrawFollowsTheCumulativeWeights) {
   }
 }
 
+// The tutorial's lists: each drawn shelf is wanted max(1, nearest(weight)) times.
+TEST_F(NavigationMapTest, OneItemListsWantTheNearestWholeWeightHalvesToEven) {
+  Shelf("a", -6, "Apple", 2, 2.5f);
+  Shelf("b", -3, "Milk", 2, 1.5f);
+  Shelf("c", 4.5f, "Juice", 2, 0.4f);
+  Step();
+  for (std::uint32_t seed = 1; seed < 20; ++seed) {
+    engine::Random::InitState(seed);
+    ShoppingList list = map->CreateShoppingList(3, 1);
+    ASSERT_EQ(list.Entries().size(), 3u);
+    for (const auto& entry : list.Entries()) {
+      const float w = entry.taker->WishWeight();
+      EXPECT_EQ(entry.require, w == 2.5f ? 2 : w == 1.5f ? 2 : 1) << w;
+    }
+  }
+}
+
 TEST_F(NavigationMapTest, OnlyShelvesWithAProducedTypeAndAFreeSlotAreDrawn) {
   CustomerTaker* full = Shelf("full", -6, "Apple", 1);
   CustomerTaker* notProduced = Shelf("not_produced", -3, "Flour", 2);

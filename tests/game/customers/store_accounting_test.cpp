@@ -6,6 +6,9 @@
 #include <map>
 
 #include "engine/random.h"
+#include "game/common/openable_content.h"
+#include "game/customers/cashier_assistant.h"
+#include "game/customers/cashier_assistant_purchase.h"
 #include "engine/time.h"
 #include "engine/scene_loader.h"
 #include "game/characters/inventory/inventory_module.h"
@@ -17,6 +20,7 @@ namespace customers_test {
 namespace {
 
 using Game::Scripts::Runtime::Character;
+using Game::Scripts::Runtime::IOpenableContent;
 using Game::Scripts::Runtime::Characters::InventoryModule;
 using Game::Scripts::Runtime::InventorySystem::IAmountItem;
 
@@ -96,8 +100,10 @@ TEST_F(StoreAccountingTest, AHundredCustomersPayExactlyWhatTheLevelCollects) {
   };
 
   const float step = 1.0f / 30.0f;
+  std::size_t mostPresent = 0;
   for (int frame = 0; frame < 30 * 60 * 30 && controller->ReturnedCount() < 100; ++frame) {
     driver->Step(step);
+    mostPresent = std::max(mostPresent, controller->CustomersCount());
     if (frame % 15 != 0) continue;
     // The player's part, as its stand-in: keep every shelf at 6 or more, take the banknotes.
     for (CustomerTaker* shelf : shelves) {
@@ -116,6 +122,7 @@ TEST_F(StoreAccountingTest, AHundredCustomersPayExactlyWhatTheLevelCollects) {
   driver->Steps(120, step);  // the last banknotes reach the player
 
   EXPECT_GE(controller->ReturnedCount(), 100);
+  EXPECT_EQ(mostPresent, static_cast<std::size_t>(map->ExpectedCustomersCount()));  // four shelves: six at once
   const std::int64_t paid = a->paid, packed = a->packed;
   EXPECT_EQ(paid, collected + pile->CashedValue() - pile->MintedAtZeroCash())
       << "collected " << collected << ", on the pile " << pile->CashedValue() << ", minted " << pile->MintedAtZeroCash();
@@ -133,6 +140,40 @@ TEST_F(StoreAccountingTest, AHundredCustomersPayExactlyWhatTheLevelCollects) {
   EXPECT_LT(a->longestVisit, 240.0f);  // nobody waited for ever
   RecordProperty("customers", static_cast<int>(controller->ReturnedCount()));
   RecordProperty("paid", static_cast<int>(paid));
+}
+
+// Bought, the assistant walks in from the door to the desk and serves every ready customer by
+// itself; loaded as bought, it stands behind the counter at once.
+TEST_F(StoreAccountingTest, TheBoughtCashierAssistantServesTheDesk) {
+  auto* content = InLevel("Cashier Assistant Purchase")->GetComponent<IOpenableContent>();
+  auto* purchase = InLevel("Cashier Assistant Purchase")->GetComponent<CashierAssistantPurchase>();
+  CashDesk* desk = InLevel("Cash Desk A")->GetComponent<CashDesk>();
+  for (const char* name : {"Apple Shelf Customers", "Milk Shelf Customers", "Juice Shelf Customers", "Bread Shelf Customers"}) {
+    CustomerTaker* shelf = InLevel(name)->GetComponent<CustomerTaker>();
+    Stockpile* stock = shelf->ShelfStockpile();
+    while (!stock->IsFull()) stock->AddItem(shelf->Container()->GetItemTypeMember()->GetItem(), true);
+  }
+  ASSERT_FALSE(content->IsOpened());
+  EXPECT_EQ(purchase->Assistant(), nullptr);
+  ASSERT_TRUE(content->AddToOpenProgress(content->ProgressGoal()));
+  Step();
+  ASSERT_NE(purchase->Assistant(), nullptr);
+  const engine::Vector3 point = InLevel("Behind The Counter")->GetTransform().Position();
+  ASSERT_TRUE(RunUntil([&] { return purchase->Assistant()->TargetCashDesk() == desk; }, 20));
+  EXPECT_LT(Vector3::Distance(purchase->Assistant()->Owner()->GetTransform().Position(), point), 0.05f);
+  const int before = desk->MoneyPile()->CashedValue();
+  ASSERT_TRUE(RunUntil([&] { return desk->MoneyPile()->CashedValue() > before; }, 120));  // nobody but the assistant serves
+}
+
+TEST_F(StoreAccountingTest, ALoadedAssistantStandsBehindTheCounterAtOnce) {
+  auto* content = InLevel("Cashier Assistant Purchase")->GetComponent<IOpenableContent>();
+  auto* purchase = InLevel("Cashier Assistant Purchase")->GetComponent<CashierAssistantPurchase>();
+  content->Load(content->ProgressGoal(), true);
+  purchase->OnContentLoaded(content);
+  ASSERT_NE(purchase->Assistant(), nullptr);
+  const engine::Transform& point = InLevel("Behind The Counter")->GetTransform();
+  EXPECT_LT(Vector3::Distance(purchase->Assistant()->Owner()->GetTransform().Position(), point.Position()), 1e-3f);
+  EXPECT_EQ(purchase->Assistant()->TargetCashDesk(), InLevel("Cash Desk A")->GetComponent<CashDesk>());
 }
 
 // A store that goes away (the level unloads) hands its customers back to their pool, which
