@@ -140,6 +140,11 @@ TEST_F(StoreAccountingTest, AHundredCustomersPayExactlyWhatTheLevelCollects) {
   EXPECT_LT(a->longestVisit, 240.0f);  // nobody waited for ever
   RecordProperty("customers", static_cast<int>(controller->ReturnedCount()));
   RecordProperty("paid", static_cast<int>(paid));
+  RecordProperty("collected", static_cast<int>(collected));
+  RecordProperty("on_pile", pile->CashedValue());
+  RecordProperty("minted_at_zero", static_cast<int>(pile->MintedAtZeroCash()));
+  RecordProperty("goods_supplied", static_cast<int>(supplied));
+  RecordProperty("game_seconds", static_cast<int>(engine::Time::ElapsedTime()));
 }
 
 // Bought, the assistant walks in from the door to the desk and serves every ready customer by
