@@ -104,7 +104,6 @@ class ItemsContainer : public engine::Component, public IInteraction, public IOp
   virtual InventorySystem::WorldItemTypeProperty* CapacityItemType() const;
   // Authoring faults found at the first activation, each logged naming the container.
   virtual bool Validate();
-  [[nodiscard]] bool IsValid() const { return _isValid; }
 
   std::unique_ptr<ContainerPlayerInteract> _playerInteract;
   corvane::Common::Runtime::Optional<UiCapacity> _uiCapacity;

@@ -118,6 +118,7 @@ TEST_F(ItemsContainerTest, WhatAPutterAccepts) {
     Carry(apple, c.apples);
     Carry(milk, c.milks);
     EXPECT_EQ(shelf->IsCanInteract(character), c.can);
+    EXPECT_EQ(shelf->GetAvailableInteract(character) != nullptr, c.can);
     detector->RegisterInteraction(shelf, nullptr);
     Run(1);
     detector->HardUnregister(shelf);
@@ -204,6 +205,10 @@ TEST_F(ItemsContainerTest, OnlyAFilteredPutterNamesAType) {
   EXPECT_EQ(tray->GetItemType(), nullptr);
   EXPECT_EQ(log.Texts(), (std::vector<std::string>{"Not enabled item filter in ContainerPlayerPutter. Cant extract type!",
                                                    "Interact is not ContainerPlayerPutter. Cant extract type!"}));
+  // Fresh items of a type, for those who hand goods out.
+  std::vector<inv::WorldItem*> fresh = ItemsContainer::SpawnItem(milk, 3);
+  ASSERT_EQ(fresh.size(), 3u);
+  EXPECT_EQ(fresh[2]->ItemType(), milk);
   // Neither shows a panel: it would have no good to show.
   EXPECT_FALSE(anyShelf->IsCapacityShown());
   EXPECT_FALSE(tray->IsCapacityShown());

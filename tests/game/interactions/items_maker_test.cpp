@@ -162,6 +162,22 @@ TEST_F(ItemsMakerTest, TheProgressBarShowsOnlyWhileACycleRunsAndFillsOverIt) {
   EXPECT_EQ(fill.LocalScale().x, 0);
 }
 
+TEST_F(ItemsMakerTest, ACycleCutByADeactivationRunsAgainWhenTheMakerComesBack) {
+  Build(false);
+  Fill(apples, apple, 1);
+  maker->LoadDefault();
+  ASSERT_TRUE(maker->IsMakingProgress());
+  Run(1);
+  maker->GetGameObject()->SetActive(false);
+  Run(5);
+  EXPECT_EQ(output->ContainsCount(), 0);
+  maker->GetGameObject()->SetActive(true);
+  EXPECT_TRUE(maker->IsMakingProgress());
+  Run(3.1f);
+  EXPECT_EQ(output->ContainsCount(), 1);
+  EXPECT_EQ(apples->ContainsCount(), 0);
+}
+
 TEST_F(ItemsMakerTest, AMakerWithoutInputsSaysSoAndMakesNothing) {
   GameObject* root = Place(R"({"name": "Broken Press", "components": [{"type": "ItemsMaker", "fields": {"_guid": "broken"}}]})");
   EXPECT_TRUE(log.Contains("ItemsMaker Broken Press: no input containers; it makes nothing."));
