@@ -36,9 +36,10 @@ void StockpileTutorial::StartWatching() {
   InventorySystem::Stockpile* stockpile = container ? container->ContainerStockpile() : nullptr;
   if (!stockpile) {
     engine::Log::Error(fmt::format("StockpileTutorial {0}: _itemsContainer names no container with a stockpile; the step "
-                                   "cannot be done.",
+                                   "is skipped.",
                                    GetGameObject()->Name()),
                        GetGameObject());
+    _isComplete = true;
     return;
   }
   stockpile->onChangedItems.Add<&StockpileTutorial::OnChangedStockpile>(this);
