@@ -71,11 +71,12 @@ bool ItemsContainer::IsCanInteract(Character* character) {
 }
 
 void ItemsContainer::Interact(Character* character, std::function<void()> onPostInteractCompleted) {
-  if (_postProcess.ContainsKey(character))
+  // A routine that died with the container's deactivation no longer counts.
+  if (engine::RoutineHandle* running = _postProcess.TryGet(character); running && running->IsRunning())
     throw engine::InvalidOperationException(
         fmt::format("{0} {1}: that character is already interacting with it.", TypeName(), GetGameObject()->Name()));
   // Stored before the routine runs its first step, so a routine that ends at once finds it.
-  _postProcess.Add(character, {});
+  _postProcess.Set(character, {});
   engine::RoutineHandle handle =
       StartRoutine(Transfer(engine::Ref<Character>(character), std::move(onPostInteractCompleted)));
   if (engine::RoutineHandle* stored = _postProcess.TryGet(character)) *stored = handle;

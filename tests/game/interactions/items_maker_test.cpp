@@ -135,6 +135,33 @@ TEST_F(ItemsMakerTest, AStartedCycleCompletesAndDropsItsItemWhenTheOutputFilledM
   EXPECT_EQ(output->ContainsCount(), 2);
 }
 
+TEST_F(ItemsMakerTest, TheProgressBarShowsOnlyWhileACycleRunsAndFillsOverIt) {
+  GameObject* root = Place(R"({"name": "Oven", "components": [
+      {"type": "ItemsMaker", "fields": {"_guid": "oven", "_makingDuration": 4,
+        "_inputContainers": [{"object": "flour", "component": "ItemsContainer"}],
+        "_outputContainer": {"object": "bread", "component": "CreatableItemsContainer"}}},
+      {"type": "MakerProgressFeedback", "fields": {"_bar": {"object": "bar"}, "_fill": {"object": "fill"}}}],
+    "children": [{"id": "bar", "name": "Bar", "children": [{"id": "fill", "name": "Fill", "scale": [0, 0.1, 0.1]}]}, )" +
+                           Fixture("flour", -1.5f, 6, Putter("flour", "test/Items.Apple")) + ", " +
+                           Fixture("bread", 1.5f, 6, Creatable("CreatableItemsContainer", "bread", "test/Items.Milk")) + "]}");
+  auto* oven = root->GetComponent<ItemsMaker>();
+  GameObject* bar = root->FindChild("Bar");
+  engine::Transform& fill = bar->FindChild("Fill")->GetTransform();
+  Step();
+  EXPECT_FALSE(bar->ActiveSelf());
+  oven->LoadDefault();
+  Fill(Find(root, "flour")->GetComponent<inv::Stockpile>(), apple, 1);
+  ASSERT_TRUE(oven->IsMakingProgress());
+  EXPECT_TRUE(bar->ActiveSelf());
+  Run(2);
+  EXPECT_NEAR(fill.LocalScale().x, 0.5f, 0.03f);
+  EXPECT_NEAR(fill.LocalScale().y, 0.1f, 1e-5f);
+  Run(2.1f);
+  EXPECT_FALSE(oven->IsMakingProgress());
+  EXPECT_FALSE(bar->ActiveSelf());
+  EXPECT_EQ(fill.LocalScale().x, 0);
+}
+
 TEST_F(ItemsMakerTest, AMakerWithoutInputsSaysSoAndMakesNothing) {
   GameObject* root = Place(R"({"name": "Broken Press", "components": [{"type": "ItemsMaker", "fields": {"_guid": "broken"}}]})");
   EXPECT_TRUE(log.Contains("ItemsMaker Broken Press: no input containers; it makes nothing."));

@@ -157,6 +157,7 @@ TEST_F(LevelSaveControllerTest, TwoObjectsWithOneGuidSaveOnlyTheFirst) {
   dynamic_cast<PaidContent*>(LevelSaveController::Instance()->SavableObjects()[0])->progress = 3;
   dynamic_cast<PaidContent*>(LevelSaveController::Instance()->SavableObjects()[2])->progress = 4;
   SaveAll();
+  // Reported by name when the level loads, and by GUID when it saves.
   EXPECT_EQ(log.Texts(engine::LogType::Error),
             (std::vector<std::string>{
                 "LevelSaveController: Content a has the GUID a of Content a; it starts from its default and is not saved.",
