@@ -174,14 +174,22 @@ TEST_F(LevelProgressionTest, BoughtFixturesSwitchOnAndStayBoughtAfterARelaunch) 
     if (s->GetGameObject()->Name() == "Milk Shelf") milkShelf = s->GetGameObject();
   ASSERT_NE(milkShelf, nullptr);
   EXPECT_FALSE(milkShelf->ActiveSelf());
+  EXPECT_NEAR(milkShelf->GetTransform().LocalScale().x, 0.01f, 1e-4f);
   Buy("Milk Shelf");
   EXPECT_TRUE(milkShelf->ActiveSelf());
   EXPECT_EQ(Shown(), Strings{"Juice Press"});
+  // It pops in over its opening tween.
+  driver->Step(0.1f);
+  EXPECT_LT(milkShelf->GetTransform().LocalScale().x, 0.9f);
+  for (int i = 0; i < 10; ++i) driver->Step(0.1f);
+  EXPECT_NEAR(milkShelf->GetTransform().LocalScale().x, 1, 1e-4f);
   engine::AssetStore::Get<corvane::Saving::Runtime::SaveSystem>("saving/save_system")->SaveAll();
   Launch();
+  // Loaded as bought: on and at its full size from the first frame, without playing.
   for (inv::Stockpile* s : Listed<inv::Stockpile>()) {
     if (s->GetGameObject()->Name() == "Milk Shelf") {
       EXPECT_TRUE(s->GetGameObject()->ActiveSelf());
+      EXPECT_NEAR(s->GetGameObject()->GetTransform().LocalScale().x, 1, 1e-4f);
     }
   }
   EXPECT_EQ(Step("Pick apples")->ActiveTutorialUi(), nullptr);
