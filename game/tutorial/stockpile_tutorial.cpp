@@ -35,10 +35,11 @@ void StockpileTutorial::StartWatching() {
   Interactions::ItemsContainer* container = _itemsContainer.Get();
   InventorySystem::Stockpile* stockpile = container ? container->ContainerStockpile() : nullptr;
   if (!stockpile) {
-    engine::Log::Error(fmt::format("StockpileTutorial {0}: _itemsContainer names no container with a stockpile; the step "
-                                   "cannot be done.",
-                                   GetGameObject()->Name()),
-                       GetGameObject());
+    engine::Log::Warning(fmt::format("StockpileTutorial {0}: _itemsContainer names no container with a stockpile; the step "
+                                     "is skipped.",
+                                     GetGameObject()->Name()),
+                         GetGameObject());
+    _isComplete = true;
     return;
   }
   stockpile->onChangedItems.Add<&StockpileTutorial::OnChangedStockpile>(this);

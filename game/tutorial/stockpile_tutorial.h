@@ -3,6 +3,10 @@
 // in. The container's stockpile is watched from the level's restoring pass on, so a step can
 // be done before its branch reaches it; its completion is saved with the level, and a done
 // step is skipped on the next visit.
+//
+// Decision: a step whose container is missing, or has no stockpile, says so in a warning
+// (naming the step) and counts as done, so that the rest of the level's progression still
+// runs: a level may list the steps of fixtures that a later build adds.
 #pragma once
 
 #include <cstdint>

@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "engine/asset_store.h"
-#include "game/common/model_interfaces.h"
-#include "mvvm/data_model.h"
+#include "engine/platform/analytics.h"
 #include "engine/scene_loader.h"
 #include "engine/ui/text.h"
 #include "game/inventory/stockpile.h"
@@ -77,6 +76,10 @@ const char* const LEVEL = R"({"scene": {"name": "L1", "objects": [
     "_tutorialUiTemplate": {"asset": "arrow"}, "_tutorialText": "Stock the shelf"}}]},
   {"id": "tutorial", "name": "Tutorial", "components": [{"type": "TutorialSequenceBranch", "fields": {
     "_sequenceObjects": [{"object": "pick", "component": "StockpileTutorial"}, {"object": "put", "component": "StockpileTutorial"}]}}]},
+  {"name": "Integrations", "components": [{"type": "IntegrationManager"}], "children": [
+    {"name": "Analytics", "components": [{"type": "AnalyticsManager", "fields": {
+      "_tutorialInterface": {"model": {"asset": "TutorialModel"}, "TutorialStart": {"asset": "TutorialModel.TutorialStart"},
+                             "TutorialComplete": {"asset": "TutorialModel.TutorialComplete"}}}}]}]},
   {"name": "Level save", "components": [{"type": "LevelSaveController", "fields": {
     "_openableSave": {"asset": "level_save"}, "_worldItems": {"asset": "LevelItems"},
     "_savableObjects": [{"object": "tree", "component": "GridStockpile"}, {"object": "shelf", "component": "GridStockpile"},
@@ -86,18 +89,19 @@ const char* const LEVEL = R"({"scene": {"name": "L1", "objects": [
 class StockpileTutorialTest : public store_level_test::StoreLevelTest {
  protected:
   void StartStore() {
-    onContentLoaded = [this] { Listen(); };
+    // The analytics client is ready before the level's first frame, as in the game.
+    onContentLoaded = [] { engine::Analytics::Initialize(); };
     store_level_test::Texts extra{{"goods.json", GOODS}, {"apple.json", APPLE_ITEM}, {"arrow.json", ARROW}};
     for (const char* model : {"tutorial_model.json", "scene_manager_model.json"})
       extra.emplace_back(model, ReadFile(RepoContent() / "models" / model));
     Start(LEVEL, scene_flow_test::SceneJson("L2"), extra);
   }
-  // Records the tutorial model's announcements from now on, as analytics hear them.
-  void Listen() {
-    announced.clear();
-    events = corvane::MVVM::Runtime::TutorialInterface(engine::AssetStore::Get<corvane::MVVM::Runtime::DataModel>("TutorialModel"));
-    events.TutorialStart.GenericInvoked().Add([this](const std::int32_t& step) { announced.push_back("start " + std::to_string(step)); });
-    events.TutorialComplete.Invoked().Add([this] { announced.push_back("complete"); });
+  // The analytics events of this run.
+  static Strings Sent() {
+    Strings out;
+    for (const engine::AnalyticsEvent& e : engine::Analytics::Events())
+      out.push_back(e.name + (e.params.empty() ? "" : " " + e.params.dump()));
+    return out;
   }
   static std::string ReadFile(const std::filesystem::path& file) {
     std::ifstream in(file);
@@ -126,15 +130,11 @@ class StockpileTutorialTest : public store_level_test::StoreLevelTest {
       if (step && canvas->IsLinked(step)) return step->GetComponentInChildren<engine::ui::Text>(true)->GetText();
     return "(no arrow)";
   }
-
-  corvane::MVVM::Runtime::TutorialInterface events;
-  Strings announced;
 };
 
 TEST_F(StockpileTutorialTest, APickStepIsDoneWhenTheLastItemIsTakenAndAPutStepAtTheFirstItemPut) {
   StartStore();
-  EXPECT_EQ(announced, (Strings{"start 0"}));
-  announced.clear();
+  EXPECT_EQ(Sent(), (Strings{R"(tutorial_step_started {"step":0})"}));
   EXPECT_EQ(ArrowText(), "Pick apples");
   Tree()->AddItem(Apple(), true);
   Tree()->AddItem(Apple(), true);
@@ -147,7 +147,8 @@ TEST_F(StockpileTutorialTest, APickStepIsDoneWhenTheLastItemIsTakenAndAPutStepAt
   EXPECT_TRUE(Put()->IsCompletedSequence());
   EXPECT_TRUE(Branch()->IsCompleted());
   EXPECT_EQ(ArrowText(), "(no arrow)");
-  EXPECT_EQ(announced, (Strings{"complete", "start 1", "complete"}));
+  EXPECT_EQ(Sent(), (Strings{R"(tutorial_step_started {"step":0})", "tutorial_step_completed",
+                             R"(tutorial_step_started {"step":1})", "tutorial_step_completed"}));
 }
 
 TEST_F(StockpileTutorialTest, ADoneStepIsSkippedAfterARestartWithoutBeingAnnouncedAgain) {
@@ -162,13 +163,13 @@ TEST_F(StockpileTutorialTest, ADoneStepIsSkippedAfterARestartWithoutBeingAnnounc
   EXPECT_EQ(ArrowText(), "Stock the shelf");
   Shelf()->AddItem(Apple(), false);
   // This run announced only the step it showed, with its place in the branch.
-  EXPECT_EQ(announced, (Strings{"start 1", "complete"}));
+  EXPECT_EQ(Sent(), (Strings{R"(tutorial_step_started {"step":1})", "tutorial_step_completed"}));
   EXPECT_TRUE(Branch()->IsCompleted());
   SaveAll();
   Restart();
   EXPECT_TRUE(Branch()->IsCompleted());
   EXPECT_EQ(ArrowText(), "(no arrow)");
-  EXPECT_EQ(announced, Strings{});
+  EXPECT_EQ(Sent(), Strings{});
 }
 
 TEST_F(StockpileTutorialTest, ARecordOfAnotherTypeStartsTheStepFromScratch) {
