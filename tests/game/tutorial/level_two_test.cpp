@@ -1,0 +1,214 @@
+// Level 2 as authored, reached through the level workflow from level 1: it loads without errors,
+// offers its purchasing spots one at a time in its order with prices rising along the tree, its
+// cheese press works, its last purchase completes the level; and each level keeps its own entry
+// of the cross-level save, so going back to level 1 finds it as it was left.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/asset_store.h"
+#include "engine/driver.h"
+#include "engine/game_object.h"
+#include "engine/scene.h"
+#include "game/characters/player/vertical_path_movement_overrider.h"
+#include "game/interactions/openable/openable_content.h"
+#include "game/interactions/purchasing/purchasing_spot.h"
+#include "game/inventory/stockpile.h"
+#include "game/inventory/world_item_type.h"
+#include "game/saving/level_save_controller.h"
+#include "scene_management/world_graph_manager.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace inv = Game::Scripts::Runtime::InventorySystem;
+using Game::Scripts::Runtime::Characters::VerticalPathMovementOverrider;
+using Game::Scripts::Runtime::Interactions::PurchasingSpot;
+using Game::Scripts::Runtime::Interactions::Openable::OpenableContent;
+using Game::Scripts::Runtime::Saving::LevelSaveController;
+using corvane::SceneManagement::Runtime::WorldGraphManager;
+using Strings = std::vector<std::string>;
+
+fs::path RepoContent() {
+  if (const char* env = std::getenv("SHOPFLOOR_CONTENT")) return env;
+  return fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "content";
+}
+
+class LevelTwoTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::random_device rd;
+    dataDir = fs::temp_directory_path() / ("shopfloor-level-two-" + std::to_string(rd()) + std::to_string(rd()));
+  }
+  void TearDown() override {
+    driver.reset();
+    std::error_code ec;
+    fs::remove_all(dataDir, ec);
+  }
+  void Launch() {
+    driver = std::make_unique<engine::Driver>(engine::DriverOptions{RepoContent(), dataDir, "Start"});
+    driver->Start();
+    ASSERT_TRUE(driver->StartupFailures().empty()) << driver->StartupFailures().front();
+    WaitFor("Level_01");
+  }
+  static std::string Level() {
+    auto* handle = WorldGraphManager::Level.Handle();
+    return handle && WorldGraphManager::Level.Loaded() && !WorldGraphManager::IsLoading() ? handle->Name()
+                                                                                           : std::string("(loading)");
+  }
+  void WaitFor(const std::string& level) {
+    for (int i = 0; i < 400 && Level() != level; ++i) driver->Step(0.05f);
+    ASSERT_EQ(Level(), level);
+    driver->Step();
+    ASSERT_NE(LevelSaveController::Instance(), nullptr);
+  }
+  template <class T>
+  static std::vector<T*> Listed() {
+    std::vector<T*> out;
+    for (auto* object : LevelSaveController::Instance()->SavableObjects())
+      if (auto* t = dynamic_cast<T*>(object)) out.push_back(t);
+    return out;
+  }
+  static Strings Shown() {
+    Strings shown;
+    for (engine::GameObject* root : LevelSaveController::Instance()->GetGameObject()->GetScene().RootObjects())
+      for (PurchasingSpot* spot : root->GetComponentsInChildren<PurchasingSpot>(true))
+        if (spot->GetGameObject()->ActiveInHierarchy()) shown.push_back(spot->Content()->GetGameObject()->Name());
+    return shown;
+  }
+  static OpenableContent* Content(const std::string& name) {
+    for (OpenableContent* content : Listed<OpenableContent>())
+      if (content->GetGameObject()->Name() == name) return content;
+    return nullptr;
+  }
+  static void Buy(const std::string& name) {
+    OpenableContent* content = Content(name);
+    ASSERT_NE(content, nullptr) << name;
+    ASSERT_TRUE(content->AddToOpenProgress(content->ProgressGoal() - content->CurrentProgress())) << name;
+  }
+  static inv::Stockpile* Stockpile(const std::string& name) {
+    for (inv::Stockpile* s : Listed<inv::Stockpile>())
+      if (s->GetGameObject()->Name() == name) return s;
+    return nullptr;
+  }
+  static void Add(const std::string& stockpile, const std::string& good, int count) {
+    inv::Stockpile* s = Stockpile(stockpile);
+    ASSERT_NE(s, nullptr) << stockpile;
+    auto* type = engine::AssetStore::Get<inv::WorldItemTypeProperty>("goods/LevelItems." + good);
+    for (int i = 0; i < count; ++i) s->AddItem(type->GetItem(), true);
+  }
+  // What the level's save records, as readable facts: contents bought, goods held.
+  static std::map<std::string, int> Snapshot() {
+    std::map<std::string, int> facts;
+    for (OpenableContent* c : Listed<OpenableContent>())
+      facts["bought " + c->GetGameObject()->Name()] = c->IsOpened() ? 1 : 0;
+    for (inv::Stockpile* s : Listed<inv::Stockpile>()) facts["goods on " + s->GetGameObject()->Name()] = s->ContainsCount();
+    return facts;
+  }
+  static VerticalPathMovementOverrider* Stairs(const std::string& content) {
+    for (engine::GameObject* root : LevelSaveController::Instance()->GetGameObject()->GetScene().RootObjects())
+      for (auto* stairs : root->GetComponentsInChildren<VerticalPathMovementOverrider>(true))
+        if (stairs->GetGameObject()->Name() == content + " Zone") return stairs;
+    return nullptr;
+  }
+  static int CompletedLevels() {
+    return WorldGraphManager::CurrentManager()->Data().CompletedLevelsCount.Value();
+  }
+
+  engine::LogCapture log;
+  std::unique_ptr<engine::Driver> driver;
+  fs::path dataDir;
+};
+
+struct Purchase {
+  std::string name;
+  int price;
+};
+// The market hall's purchase order and prices, branch by branch.
+const std::vector<Purchase> ORDER{
+    {"Milk Shelf", 40},         {"Juice Press", 90},     {"Juice Shelf", 120},    {"Bigger Stack I", 160},
+    {"Staircase", 220},         {"Second Floor", 280},   {"Oven", 330},           {"Bread Shelf", 380},
+    {"Cash Desk B", 450},       {"Staircase II", 520},   {"Top Floor", 600},      {"Cheese Press", 680},
+    {"Cheese Shelf", 760},      {"Cashier Assistant", 850}, {"Bigger Stack II", 950}, {"Bigger Stack III", 1050},
+    {"Complete the Market Hall", 1500}};
+
+TEST_F(LevelTwoTest, LoadsWithoutErrorsAndOffersItsSpotsInOrderUpToTheLevelsCompletion) {
+  Launch();
+  WorldGraphManager::TryLoadNextLevel();
+  WaitFor("Level_02");
+  EXPECT_TRUE(log.Texts(engine::LogType::Error).empty()) << log.Texts(engine::LogType::Error).front();
+  EXPECT_TRUE(log.Texts(engine::LogType::Warning).empty()) << log.Texts(engine::LogType::Warning).front();
+  std::vector<OpenableContent*> contents = Listed<OpenableContent>();
+  ASSERT_EQ(contents.size(), ORDER.size());
+  for (OpenableContent* content : contents) EXPECT_FALSE(content->IsOpened()) << content->GetGameObject()->Name();
+  const int completed = CompletedLevels();
+  int previousPrice = 500;  // level 1's dearest purchase
+  for (const Purchase& purchase : ORDER) {
+    SCOPED_TRACE(purchase.name);
+    ASSERT_EQ(Shown(), Strings{purchase.name});
+    EXPECT_EQ(Content(purchase.name)->ProgressGoal(), purchase.price);
+    EXPECT_GT(purchase.price, &purchase == &ORDER.front() ? 0 : previousPrice);
+    previousPrice = purchase.price;
+    const bool stairs = purchase.name.rfind("Staircase", 0) == 0;
+    if (stairs) EXPECT_FALSE(Stairs(purchase.name)->IsUsable());
+    Buy(purchase.name);
+    if (stairs) EXPECT_TRUE(Stairs(purchase.name)->IsUsable());
+    for (int i = 0; i < 5; ++i) driver->Step();
+  }
+  EXPECT_EQ(Shown(), Strings{});
+  // The last purchase completes the level; the world graph's chain ends here.
+  for (int i = 0; i < 60; ++i) driver->Step(0.05f);
+  EXPECT_EQ(CompletedLevels(), completed + 1);
+  EXPECT_EQ(Level(), "Level_02");
+  EXPECT_TRUE(log.Texts(engine::LogType::Error).empty()) << log.Texts(engine::LogType::Error).front();
+}
+
+TEST_F(LevelTwoTest, TheCheesePressOnTheTopFloorTurnsMilkIntoCheese) {
+  Launch();
+  WorldGraphManager::TryLoadNextLevel();
+  WaitFor("Level_02");
+  for (const Purchase& purchase : ORDER)
+    if (purchase.name != "Complete the Market Hall") Buy(purchase.name);
+  Add("Cheese Press Input", "Milk", 2);
+  for (int i = 0; i < 150; ++i) driver->Step(0.1f);
+  EXPECT_EQ(Stockpile("Cheese Press Input")->ContainsCount(), 0);
+  EXPECT_EQ(Stockpile("Cheese Press Output")->ContainsCount(), 2);
+}
+
+TEST_F(LevelTwoTest, GoingBackToLevelOneFindsItAsItWasLeftAndLevelTwoKeepsItsOwnProgress) {
+  Launch();
+  // Level 1 played part of the way: the guided start's apples, three purchases, goods about.
+  Add("Apple Shelf", "Apple", 1);
+  for (const char* name : {"Milk Shelf", "Juice Press", "Juice Shelf"}) Buy(name);
+  Add("Milk Shelf", "Milk", 4);
+  Add("Juice Shelf", "Juice", 3);
+  for (int i = 0; i < 10; ++i) driver->Step(0.05f);
+  const std::map<std::string, int> levelOne = Snapshot();
+  const Strings levelOneSpots = Shown();
+  WorldGraphManager::TryLoadNextLevel();
+  WaitFor("Level_02");
+  // Level 2 starts from its own defaults, not from level 1's records.
+  EXPECT_EQ(Content("Milk Shelf")->IsOpened(), false);
+  EXPECT_EQ(Stockpile("Juice Shelf")->ContainsCount(), 0);
+  for (const char* name : {"Milk Shelf", "Juice Press"}) Buy(name);
+  Add("Milk Shelf", "Milk", 2);
+  for (int i = 0; i < 10; ++i) driver->Step(0.05f);
+  const std::map<std::string, int> levelTwo = Snapshot();
+  ASSERT_EQ(Shown(), Strings{"Juice Shelf"});
+  WorldGraphManager::TryLoadPreviousLevel();
+  WaitFor("Level_01");
+  EXPECT_EQ(Snapshot(), levelOne);
+  EXPECT_EQ(Shown(), levelOneSpots);
+  WorldGraphManager::TryLoadNextLevel();
+  WaitFor("Level_02");
+  EXPECT_EQ(Snapshot(), levelTwo);
+  EXPECT_EQ(Shown(), Strings{"Juice Shelf"});
+  EXPECT_TRUE(log.Texts(engine::LogType::Error).empty()) << log.Texts(engine::LogType::Error).front();
+}
+
+}  // namespace
