@@ -86,7 +86,7 @@ class CashDesk : public engine::Component, public IInteraction, public IOpenable
   std::int32_t ActiveHandings() const { return _activeHandings; }
 
  protected:
-  // A desk that belongs to no purchasable content is open from the start and registers now.
+  // A desk that belongs to no purchasable content is open from the start and registers then.
   void Start() override;
 
  private:
@@ -117,6 +117,7 @@ class CashDesk : public engine::Component, public IInteraction, public IOpenable
   engine::Ref<Customer> _readyToHandingCustomer;
   std::vector<Handing> _handings;
   std::int32_t _activeHandings = 0;
+  bool _isContentKnown = false;
   engine::Event<> _onChangedAccessibility;
   engine::Event<IInteraction*> _onHardUnregister;
 };
