@@ -49,6 +49,26 @@ class StoreAccountingTest : public StoreTest {
     std::map<Customer*, float> since;
     float longestVisit = 0;
   } accounts;
+  static engine::GameObject* InRoot(const std::string& root, const std::string& name) {
+    for (engine::GameObject* r : engine::SceneLoader::FindLoaded("Level_01").RootObjects())
+      if (r->Name() == root) return Find(r, name);
+    return nullptr;
+  }
+  static IOpenableContent* Content(const std::string& name) {
+    engine::GameObject* o = InRoot("Progression", name);
+    return o ? o->GetComponent<IOpenableContent>() : nullptr;
+  }
+  // Everything of the level bought but the next store (which completes the level).
+  void BuyTheStore() {
+    for (const char* name : {"Milk Shelf", "Juice Press", "Juice Shelf", "Staircase", "Upper Floor", "Oven", "Bread Shelf",
+                             "Cash Desk B"}) {
+      IOpenableContent* content = Content(name);
+      ASSERT_NE(content, nullptr) << name;
+      content->AddToOpenProgress(content->ProgressGoal());
+    }
+    Step();
+    Step();
+  }
   static int Balance() {
     auto* money = engine::AssetStore::Get<corvane::MVVM::Runtime::Members::IntProperty>("WalletModel.Money");
     return money ? money->Value() : -1;
@@ -59,8 +79,8 @@ TEST_F(StoreAccountingTest, AHundredCustomersPayExactlyWhatTheLevelCollects) {
   engine::Random::InitState(20261224);
   CustomersController* controller = LevelController();
   ASSERT_NE(controller, nullptr);
-  CashDesk* desk = InLevel("Cash Desk A")->GetComponent<CashDesk>();
-  CashedAmountContainer* pile = desk->MoneyPile();
+  BuyTheStore();
+  std::vector<CashDesk*> desks{InRoot("Customers", "Cash Desk A")->GetComponent<CashDesk>(), InRoot("Customers", "Cash Desk B")->GetComponent<CashDesk>()};
   Character* player = InLevel("Player")->GetComponent<Character>();
   InventoryModule* playerInventory = nullptr;
   ASSERT_TRUE(player->TryGetModule(playerInventory));
@@ -68,7 +88,8 @@ TEST_F(StoreAccountingTest, AHundredCustomersPayExactlyWhatTheLevelCollects) {
   for (const char* name : {"Apple Shelf Customers", "Milk Shelf Customers", "Juice Shelf Customers", "Bread Shelf Customers"})
     shelves.push_back(InLevel(name)->GetComponent<CustomerTaker>());
   ASSERT_EQ(map->TakersCount(), 4);
-  ASSERT_EQ(map->CashDesksCount(), 1u);
+  ASSERT_EQ(map->CashDesksCount(), 2u);
+  ASSERT_EQ(map->ExpectedCustomersCount(), 6);
   const int balanceBefore = Balance();
 
   // Goods the test put on the shelves, goods packed at the desk and what they cost.
@@ -95,9 +116,10 @@ TEST_F(StoreAccountingTest, AHundredCustomersPayExactlyWhatTheLevelCollects) {
     supplied += c->CartStockpile()->ContainsCount();
   }
   controller->onSpawned += watch;
-  desk->onChangedAccessibility() += [desk, player] {
-    if (desk->IsCanInteract(player)) desk->Interact(player, nullptr);
-  };
+  for (CashDesk* desk : desks)
+    desk->onChangedAccessibility() += [desk, player] {
+      if (desk->IsCanInteract(player)) desk->Interact(player, nullptr);
+    };
 
   const float step = 1.0f / 30.0f;
   std::size_t mostPresent = 0;
@@ -113,10 +135,12 @@ TEST_F(StoreAccountingTest, AHundredCustomersPayExactlyWhatTheLevelCollects) {
         ++supplied;
       }
     }
-    WorldItem* note = nullptr;
-    while (pile->Stockpile()->ExtractItem(note, nullptr)) {
-      collected += note->GetGameObject()->GetComponent<IAmountItem>()->ItemAmountValue();
-      playerInventory->Add(note);
+    for (CashDesk* desk : desks) {
+      WorldItem* note = nullptr;
+      while (desk->MoneyPile()->Stockpile()->ExtractItem(note, nullptr)) {
+        collected += note->GetGameObject()->GetComponent<IAmountItem>()->ItemAmountValue();
+        playerInventory->Add(note);
+      }
     }
   }
   driver->Steps(120, step);  // the last banknotes reach the player
@@ -124,8 +148,12 @@ TEST_F(StoreAccountingTest, AHundredCustomersPayExactlyWhatTheLevelCollects) {
   EXPECT_GE(controller->ReturnedCount(), 100);
   EXPECT_EQ(mostPresent, static_cast<std::size_t>(map->ExpectedCustomersCount()));  // four shelves: six at once
   const std::int64_t paid = a->paid, packed = a->packed;
-  EXPECT_EQ(paid, collected + pile->CashedValue() - pile->MintedAtZeroCash())
-      << "collected " << collected << ", on the pile " << pile->CashedValue() << ", minted " << pile->MintedAtZeroCash();
+  std::int64_t onPiles = 0, minted = 0;
+  for (CashDesk* desk : desks) {
+    onPiles += desk->MoneyPile()->CashedValue();
+    minted += desk->MoneyPile()->MintedAtZeroCash();
+  }
+  EXPECT_EQ(paid, collected + onPiles - minted) << "collected " << collected << ", on the piles " << onPiles << ", minted " << minted;
   EXPECT_EQ(Balance() - balanceBefore, collected);
   std::int64_t onShelves = 0, inCarts = 0;
   for (CustomerTaker* shelf : shelves) onShelves += shelf->ShelfStockpile()->ContainsCount();
@@ -141,8 +169,8 @@ TEST_F(StoreAccountingTest, AHundredCustomersPayExactlyWhatTheLevelCollects) {
   RecordProperty("customers", static_cast<int>(controller->ReturnedCount()));
   RecordProperty("paid", static_cast<int>(paid));
   RecordProperty("collected", static_cast<int>(collected));
-  RecordProperty("on_pile", pile->CashedValue());
-  RecordProperty("minted_at_zero", static_cast<int>(pile->MintedAtZeroCash()));
+  RecordProperty("on_piles", static_cast<int>(onPiles));
+  RecordProperty("minted_at_zero", static_cast<int>(minted));
   RecordProperty("goods_supplied", static_cast<int>(supplied));
   RecordProperty("game_seconds", static_cast<int>(engine::Time::ElapsedTime()));
 }
@@ -150,9 +178,10 @@ TEST_F(StoreAccountingTest, AHundredCustomersPayExactlyWhatTheLevelCollects) {
 // Bought, the assistant walks in from the door to the desk and serves every ready customer by
 // itself; loaded as bought, it stands behind the counter at once.
 TEST_F(StoreAccountingTest, TheBoughtCashierAssistantServesTheDesk) {
-  auto* content = InLevel("Cashier Assistant Purchase")->GetComponent<IOpenableContent>();
-  auto* purchase = InLevel("Cashier Assistant Purchase")->GetComponent<CashierAssistantPurchase>();
-  CashDesk* desk = InLevel("Cash Desk A")->GetComponent<CashDesk>();
+  BuyTheStore();
+  IOpenableContent* content = Content("Cashier Assistant");
+  auto* purchase = InLevel("Cashier Assistant Arrival")->GetComponent<CashierAssistantPurchase>();
+  CashDesk* desk = InRoot("Customers", "Cash Desk A")->GetComponent<CashDesk>();
   for (const char* name : {"Apple Shelf Customers", "Milk Shelf Customers", "Juice Shelf Customers", "Bread Shelf Customers"}) {
     CustomerTaker* shelf = InLevel(name)->GetComponent<CustomerTaker>();
     Stockpile* stock = shelf->ShelfStockpile();
@@ -171,14 +200,14 @@ TEST_F(StoreAccountingTest, TheBoughtCashierAssistantServesTheDesk) {
 }
 
 TEST_F(StoreAccountingTest, ALoadedAssistantStandsBehindTheCounterAtOnce) {
-  auto* content = InLevel("Cashier Assistant Purchase")->GetComponent<IOpenableContent>();
-  auto* purchase = InLevel("Cashier Assistant Purchase")->GetComponent<CashierAssistantPurchase>();
+  IOpenableContent* content = Content("Cashier Assistant");
+  auto* purchase = InLevel("Cashier Assistant Arrival")->GetComponent<CashierAssistantPurchase>();
   content->Load(content->ProgressGoal(), true);
   purchase->OnContentLoaded(content);
   ASSERT_NE(purchase->Assistant(), nullptr);
   const engine::Transform& point = InLevel("Behind The Counter")->GetTransform();
   EXPECT_LT(Vector3::Distance(purchase->Assistant()->Owner()->GetTransform().Position(), point.Position()), 1e-3f);
-  EXPECT_EQ(purchase->Assistant()->TargetCashDesk(), InLevel("Cash Desk A")->GetComponent<CashDesk>());
+  EXPECT_EQ(purchase->Assistant()->TargetCashDesk(), InRoot("Customers", "Cash Desk A")->GetComponent<CashDesk>());
 }
 
 // A store that goes away (the level unloads) hands its customers back to their pool, which
