@@ -91,9 +91,9 @@ void WorldGraphManager::ReportMissingScenes() const {
   if (!graph) return;
   auto report = [this](const SceneHandle& handle) {
     if (!engine::SceneLoader::Exists(handle.Path()))
-      SceneManager::Log("Scene handle " + handle.Name() + " names the scene \"" + handle.Path() +
-                            "\", which is not in the content",
-                        this, engine::LogType::Error);
+      SceneManager::Log(
+          "Scene handle " + handle.Name() + " names the scene \"" + handle.Path() + "\", which is not in the content",
+          this, engine::LogType::Error);
   };
   for (SceneHandle* handle : graph->GetAllSceneHandles()) {
     report(*handle);
@@ -183,11 +183,13 @@ engine::Routine WorldGraphManager::LevelLoadRoutine(SceneHandle* level) {
 
 engine::Routine WorldGraphManager::UnloadRoutine() {
   if (Level._scene) {
+    Level.BeforeUnload.Invoke(this, Level.Handle(), *Level._scene);
     co_await SceneManager::UnloadSceneAsync(*Level._scene);
     Level._handle.Reset();
     Level._scene.reset();
   }
   if (Environment._scene) {
+    Environment.BeforeUnload.Invoke(this, Environment.Handle(), *Environment._scene);
     co_await SceneManager::UnloadSceneAsync(*Environment._scene);
     Environment._handle.Reset();
     Environment._scene.reset();

@@ -4,7 +4,9 @@
 //
 // A level change raises, in this order: Environment.BeforeLoad, Environment.AfterLoad (only
 // for a level with an environment), Level.BeforeLoad, Level.AfterLoad. At most one level
-// and one environment are loaded by the managers; a level load first unloads both. While a
+// and one environment are loaded by the managers; a level load first unloads both, raising
+// Level.BeforeUnload, then Environment.BeforeUnload, each while its scene is still whole (the
+// last moment a level's objects can be read, to keep what the player did there). While a
 // load runs (from LoadLevel until its routine ends) every other LoadLevel is refused.
 //
 // Decision: a level whose scene, or whose environment's scene, is not in the content is
@@ -63,6 +65,7 @@ class WorldGraphManager : public SceneManagerModuleBase {
    public:
     HandleEvent BeforeLoad;
     HandleAndSceneEvent AfterLoad;
+    HandleAndSceneEvent BeforeUnload;
 
     bool Loading() const { return _loading; }
     const std::optional<engine::Scene>& Scene() const { return _scene; }

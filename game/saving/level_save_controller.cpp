@@ -44,10 +44,11 @@ void LevelSaveController::Awake() {
   if (auto* handle = WorldGraphManager::Level.Handle()) {
     _levelPath = CrossLevelSave::LevelKey(handle->GUID());
   } else {
-    engine::Log::Warning(fmt::format("LevelSaveController: the scene {0} is not a level of the world graph; its objects "
-                                     "start at their defaults and are not saved.",
-                                     GetGameObject()->GetScene().Name()),
-                         GetGameObject());
+    engine::Log::Warning(
+        fmt::format("LevelSaveController: the scene {0} is not a level of the world graph; its objects "
+                    "start at their defaults and are not saved.",
+                    GetGameObject()->GetScene().Name()),
+        GetGameObject());
   }
   for (std::size_t i = 0; i < _savableObjects.size(); ++i)
     if (!dynamic_cast<ISavableObject*>(_savableObjects[i].Get()))
@@ -79,9 +80,18 @@ std::vector<ISavableObject*> LevelSaveController::SavableObjects() const {
 
 void LevelSaveController::OnEnable() {
   _beforeSave = SaveSystem::onBeforeSave.Subscribe<&LevelSaveController::OnSave>(this);
+  _beforeUnload = WorldGraphManager::Level.BeforeUnload.Subscribe<&LevelSaveController::OnLevelUnloading>(this);
 }
 
-void LevelSaveController::OnDisable() { _beforeSave.Release(); }
+void LevelSaveController::OnDisable() {
+  _beforeSave.Release();
+  _beforeUnload.Release();
+}
+
+void LevelSaveController::OnLevelUnloading(WorldGraphManager*, corvane::SceneManagement::Runtime::SceneHandle*,
+                                           engine::Scene scene) {
+  if (!_levelPath.empty() && scene == GetGameObject()->GetScene()) OnSave();
+}
 
 void LevelSaveController::OnDestroy() {
   auto& current = engine::StaticState<CurrentController>().instance;
@@ -102,10 +112,11 @@ void LevelSaveController::Load() {
   for (std::size_t i = 0; i < objects.size(); ++i) {
     ISavableObject* object = objects[i];
     if (ISavableObject* first = FirstWithGuid(objects, i)) {
-      engine::Log::Error(fmt::format("LevelSaveController: {0} has the GUID {1} of {2}; it starts from its default and is "
-                                     "not saved.",
-                                     NameOf(object), object->GetGUID(), NameOf(first)),
-                         GetGameObject());
+      engine::Log::Error(
+          fmt::format("LevelSaveController: {0} has the GUID {1} of {2}; it starts from its default and is "
+                      "not saved.",
+                      NameOf(object), object->GetGUID(), NameOf(first)),
+          GetGameObject());
       object->LoadDefault();
       continue;
     }

@@ -15,6 +15,10 @@
 //   loading, and kept: a save raised while the next level loads still writes this level's
 //   objects under this level's key. A scene that is not a level of the world graph has no key:
 //   its objects start at their defaults and nothing of it is saved (logged once).
+// - When the world graph is about to unload the level (to load another one), the level's entry
+//   is rewritten at once, while its objects are still whole: going back later finds the level as
+//   it was left, not as the last periodic save had it. The entry reaches the disk with the next
+//   save.
 // - Two listed objects with one GUID would both read the first one's record (a stockpile's
 //   goods twice): the later one is reported, naming both objects, and starts from its default;
 //   saving keeps only the first, as the save asset does for any repeated GUID.
@@ -29,10 +33,16 @@
 #include "engine/component.h"
 #include "engine/event.h"
 #include "engine/fields.h"
+#include "engine/scene.h"
 #include "game/common/savable_object.h"
 #include "game/common/sequence_branch.h"
 #include "game/saving/cross_level_save.h"
 #include "mvvm/data_model.h"
+
+namespace corvane::SceneManagement::Runtime {
+class SceneHandle;
+class WorldGraphManager;
+}  // namespace corvane::SceneManagement::Runtime
 
 namespace Game::Scripts::Runtime::Saving {
 
@@ -69,6 +79,8 @@ class LevelSaveController : public engine::Component {
 
  private:
   CrossLevelSave& RequireSave() const;
+  void OnLevelUnloading(corvane::SceneManagement::Runtime::WorldGraphManager* manager,
+                        corvane::SceneManagement::Runtime::SceneHandle* handle, engine::Scene scene);
 
   engine::Ref<CrossLevelSave> _openableSave;
   engine::Ref<corvane::MVVM::Runtime::DataModel> _worldItems;
@@ -77,6 +89,7 @@ class LevelSaveController : public engine::Component {
 
   std::string _levelPath;
   engine::Subscription _beforeSave;
+  engine::Subscription _beforeUnload;
 };
 
 }  // namespace Game::Scripts::Runtime::Saving
