@@ -4,8 +4,8 @@
 
 #include "core/delayed_calls/delayed_call.h"
 #include "engine/log.h"
-#include "game/common/available_items.h"
 #include "engine/type_registration.h"
+#include "game/common/available_items.h"
 #include "tweening/easing/easing.h"
 #include "tweening/modules/scale_module.h"
 #include "tweening/tween.h"
@@ -15,6 +15,7 @@ namespace Game::Scripts::Runtime::Interactions {
 using corvane::Tweening::Runtime::Easing;
 using corvane::Tweening::Runtime::ScaleModule;
 using corvane::Tweening::Runtime::Tween;
+using corvane::Tweening::Runtime::TweenHandle;
 using corvane::Tweening::Runtime::UpdateType;
 using InventorySystem::WorldItem;
 
@@ -90,11 +91,23 @@ WorldItem* CreatableItemsContainer::SpawnItem() {
   stockpile->AddItem(item, true);
   float size = stockpile->ItemSize();
   item->GetTransform().SetLocalScale({0, 0, 0});
-  Tween::Create(GROW_SECONDS)
-      .SetEase(engine::Delegate<float(float)>(&Easing::Back::Out))
+  std::erase_if(_growing, [](const Growing& g) { return !g.tween.IsAlive(); });
+  TweenHandle grow = Tween::Create(GROW_SECONDS);
+  grow.SetEase(engine::Delegate<float(float)>(&Easing::Back::Out))
       .AddModule(ScaleModule::Get(engine::Vector3{size, size, size}, item->GetGameObject()))
       .Push(UpdateType::Segmented);
+  _growing.push_back({grow, engine::Ref<engine::GameObject>(item->GetGameObject())});
   return item;
+}
+
+void CreatableItemsContainer::OnDisable() {
+  for (Growing& g : _growing) {
+    if (g.item.Get())
+      g.tween.CompleteIfAlive();
+    else
+      g.tween.StopIfAlive(false);
+  }
+  _growing.clear();
 }
 
 }  // namespace Game::Scripts::Runtime::Interactions

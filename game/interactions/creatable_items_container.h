@@ -3,12 +3,19 @@
 // otherwise it appears in its slot and grows to size. With _customerNavigation enabled, the
 // created type is announced to customers once the container is open: when its content opens
 // or is loaded as opened, or at its first frame when it belongs to no content.
+//
+// Decision: the container keeps the grow tweens of its items and ends them when it is disabled
+// or goes away (a level unloading): an item still growing then gets its full size, and no tween
+// is left stepping an item that was destroyed with the level.
 #pragma once
+
+#include <vector>
 
 #include "core/common/optional.h"
 #include "engine/asset.h"
 #include "game/interactions/items_container.h"
 #include "mvvm/data_model_member.h"
+#include "tweening/tween_handle.h"
 
 namespace Game::Scripts::Runtime::Interactions {
 
@@ -34,6 +41,7 @@ class CreatableItemsContainer : public ItemsContainer {
 
  protected:
   void Start() override;
+  void OnDisable() override;
   // Also needs a stockpile and a created type.
   bool Validate() override;
   InventorySystem::WorldItemTypeProperty* CapacityItemType() const override { return CreatedType(); }
@@ -46,6 +54,13 @@ class CreatableItemsContainer : public ItemsContainer {
 
  private:
   void AnnounceCreatedType();
+
+  struct Growing {
+    corvane::Tweening::Runtime::TweenHandle tween;
+    engine::Ref<engine::GameObject> item;
+  };
+  // The items growing to size now; ended ones are dropped at the next spawn.
+  std::vector<Growing> _growing;
 };
 
 }  // namespace Game::Scripts::Runtime::Interactions

@@ -2,7 +2,8 @@
 // tween (and raises that runner's played notification, so authored calls such as a preview
 // camera follow the opening); loading jumps to the final pose of the opened or closed state
 // without animation. Optionally it switches an object on with the content (or, reversed, off
-// once the opening tween has finished).
+// once the opening tween has finished). The opening tween is stopped when the receiver goes
+// away (its level unloading), so it never steps a fixture destroyed with the level.
 #pragma once
 
 #include "core/common/optional.h"
@@ -45,6 +46,9 @@ class OpenableTweenFeedback : public engine::Component, public IOpenableContentR
     _closedState = engine::Ref<corvane::Tweening::Runtime::TweenRunner>(closedState);
     _changeActive = std::move(changeActive);
   }
+
+ protected:
+  void OnDestroy() override { _changeStateTween.StopIfAlive(false); }
 
  private:
   engine::Ref<corvane::Tweening::Runtime::TweenRunner> _openedState;

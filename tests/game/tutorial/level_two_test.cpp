@@ -119,12 +119,13 @@ class LevelTwoTest : public ::testing::Test {
   }
   static int CompletedLevels() { return WorldGraphManager::CurrentManager()->Data().CompletedLevelsCount.Value(); }
 
-  // Errors of the run but the analytics' own: it sends one level start per session and names
+  // Errors and exceptions of the run but the analytics' own error: it sends one level start per session and names
   // every later level load as an error.
   Strings Errors() const {
     Strings errors;
     for (const std::string& e : log.Texts(engine::LogType::Error))
       if (e != "Can't send level start event, level already started.") errors.push_back(e);
+    for (const std::string& e : log.Texts(engine::LogType::Exception)) errors.push_back(e);
     return errors;
   }
 
