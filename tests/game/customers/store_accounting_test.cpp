@@ -47,6 +47,7 @@ class StoreAccountingTest : public StoreTest {
     std::int64_t packed = 0, paid = 0;
     std::map<Customer*, bool> watched;
     std::map<Customer*, float> since;
+    std::int32_t mostWanted = 0;  // of one good by one customer
     float longestVisit = 0;
   } accounts;
   static engine::GameObject* InRoot(const std::string& root, const std::string& name) {
@@ -98,6 +99,7 @@ TEST_F(StoreAccountingTest, AHundredCustomersPayExactlyWhatTheLevelCollects) {
   for (CustomerTaker* shelf : shelves) supplied += shelf->ShelfStockpile()->ContainsCount();
   auto watch = [a](Customer* customer) {
     a->since[customer] = static_cast<float>(engine::Time::ElapsedTime());
+    for (const auto& entry : customer->List().Entries()) a->mostWanted = std::max(a->mostWanted, entry.require);
     if (a->watched[customer]) return;
     a->watched[customer] = true;
     customer->CartStockpile()->onChangedItems += [a](bool isAdded, WorldItem* item) {
@@ -166,6 +168,7 @@ TEST_F(StoreAccountingTest, AHundredCustomersPayExactlyWhatTheLevelCollects) {
   EXPECT_EQ(supplied, onShelves + inCarts + packed)
       << "on shelves " << onShelves << ", in carts " << inCarts << ", packed " << packed;
   EXPECT_LT(a->longestVisit, 240.0f);  // nobody waited for ever
+  EXPECT_EQ(a->mostWanted, 1);  // the guided start runs all along: one of each good
   RecordProperty("customers", static_cast<int>(controller->ReturnedCount()));
   RecordProperty("paid", static_cast<int>(paid));
   RecordProperty("collected", static_cast<int>(collected));
