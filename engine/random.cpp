@@ -1,5 +1,7 @@
 #include "engine/random.h"
 
+#include <random>
+
 #include "engine/statics.h"
 
 namespace engine {
@@ -8,6 +10,7 @@ struct State {
   std::uint32_t x, y, z, w;
 };
 State g_state;
+std::mt19937_64 g_identities;
 
 void Seed(std::uint32_t seed) {
   // Same scheme as a 32-bit MT seeding: spread the seed over the four words.
@@ -17,14 +20,31 @@ void Seed(std::uint32_t seed) {
   g_state.w = g_state.z * 1812433253u + 1u;
 }
 
+void SeedIdentitiesFromEntropy() {
+  std::random_device entropy;
+  std::seed_seq seq{entropy(), entropy(), entropy(), entropy()};
+  g_identities.seed(seq);
+}
+
 const bool g_registered = [] {
   Seed(0x5eed);
-  Statics::OnReset([] { Seed(0x5eed); });
+  SeedIdentitiesFromEntropy();
+  Statics::OnReset([] {
+    Seed(0x5eed);
+    SeedIdentitiesFromEntropy();
+  });
   return true;
 }();
 }  // namespace
 
-void Random::InitState(std::uint32_t seed) { Seed(seed); }
+void Random::InitState(std::uint32_t seed) {
+  Seed(seed);
+  // A seed sequence of its own, so the identity stream is not the game's stream shifted.
+  std::seed_seq seq{seed, 0x1de7u};
+  g_identities.seed(seq);
+}
+
+std::uint64_t Random::NextIdentityBits() { return g_identities(); }
 
 std::uint32_t Random::NextUInt() {
   std::uint32_t t = g_state.x ^ (g_state.x << 11);
