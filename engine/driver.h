@@ -23,7 +23,7 @@ struct DriverOptions {
   std::string firstScene;
   // Seeds the global generator and the identity stream (engine/random.h) right after the
   // reset, before the content loads, so every identity and random number of the run follows.
-  std::optional<std::uint32_t> seed;
+  std::optional<std::uint32_t> seed = std::nullopt;
 };
 
 class Driver {
