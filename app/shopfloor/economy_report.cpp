@@ -21,14 +21,19 @@ double Milliseconds(double seconds) { return std::round(seconds * 1000.0) / 1000
 EconomyReport::EconomyReport(std::optional<std::uint32_t> seed) : _seed(seed) {
   rt::EconomySnapshot first = rt::EconomySnapshot::Take();
   _openingBalance = rt::EconomyInvariants(first).OpeningBalance();
-  _timeline.emplace_back(0.0, first);
+  _timeline.push_back({0.0, first.balance, first.customersInside, first.goodsOnShelves});
   _nextRow = TIMELINE_SECONDS;
+}
+
+void EconomyReport::AddRow(double second) {
+  rt::EconomySnapshot s = rt::EconomySnapshot::Take();
+  _timeline.push_back({second, s.balance, s.customersInside, s.goodsOnShelves});
 }
 
 void EconomyReport::AfterFrame(double seconds) {
   // Float frame deltas add up a hair below a multiple now and then; the row is still that one.
   while (seconds >= _nextRow - 1e-6) {
-    _timeline.emplace_back(_nextRow, rt::EconomySnapshot::Take());
+    AddRow(_nextRow);
     _nextRow += TIMELINE_SECONDS;
   }
 }
@@ -42,9 +47,11 @@ Json EconomyReport::Summary(double seconds, int frames) const {
                      {"spent", spot.spent},
                      {"openedAtSecond", spot.openedAt < 0 ? Json(nullptr) : Json(Milliseconds(spot.openedAt))}});
   Json timeline = Json::array();
-  for (const auto& [second, s] : _timeline)
-    timeline.push_back(
-        {{"second", second}, {"balance", s.balance}, {"customersInside", s.customersInside}, {"goodsOnShelves", s.goodsOnShelves}});
+  for (const Row& row : _timeline)
+    timeline.push_back({{"second", row.second},
+                        {"balance", row.balance},
+                        {"customersInside", row.customersInside},
+                        {"goodsOnShelves", row.goodsOnShelves}});
   return Json{
       {"seed", _seed ? Json(*_seed) : Json(nullptr)},
       {"gameSeconds", Milliseconds(seconds)},

@@ -47,7 +47,13 @@ class EconomyReport {
  private:
   std::optional<std::uint32_t> _seed;
   std::int64_t _openingBalance = 0;
-  std::vector<std::pair<double, Game::Scripts::Runtime::EconomySnapshot>> _timeline;
+  struct Row {
+    double second;
+    std::int64_t balance, customersInside, goodsOnShelves;
+  };
+  void AddRow(double second);
+
+  std::vector<Row> _timeline;
   double _nextRow = 0;
   std::string _invariantsBroken;
 };
