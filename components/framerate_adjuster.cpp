@@ -2,7 +2,7 @@
 
 #include "engine/input.h"
 #include "engine/math.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 
 namespace corvane::Components::Runtime {
 

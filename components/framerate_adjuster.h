@@ -18,7 +18,6 @@ class FramerateAdjuster : public engine::Component {
   static void DeclareFields(engine::FieldList<T>& f) {
     f.Add("targetFramerate", &FramerateAdjuster::targetFramerate);
   }
-  std::string_view TypeName() const override { return "FramerateAdjuster"; }
 
  protected:
   void Awake() override;

@@ -2,7 +2,7 @@
 
 #include "engine/game_object.h"
 #include "engine/log.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 
 namespace corvane::Components::Runtime {
 

@@ -18,7 +18,6 @@ class ModularSingleton final : public engine::Component {
         .Add("identifier", &ModularSingleton::_identifier)
         .Add("onInitialize", &ModularSingleton::_onInitialize);
   }
-  std::string_view TypeName() const override { return "ModularSingleton"; }
 
   // Authoring from code, before the object is activated.
   void Setup(MVVM::Runtime::Property<engine::Ref<engine::Component>> identifier, bool persistent);

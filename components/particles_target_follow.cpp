@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/game_object.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 
 namespace corvane::Components::Runtime {
 

@@ -43,7 +43,6 @@ class ParticlesTargetFollow final : public engine::Component {
         .Add("positionOverLifetime", &ParticlesTargetFollow::_positionOverLifetime)
         .Add("linkedParticleSystem", &ParticlesTargetFollow::_linkedParticleSystem);
   }
-  std::string_view TypeName() const override { return "ParticlesTargetFollow"; }
 
   ParticlesTargetFollow();
 

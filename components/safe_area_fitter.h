@@ -15,7 +15,6 @@ class SafeAreaFitter final : public engine::Component {
   static void DeclareFields(engine::FieldList<T>& f) {
     f.Add("target", &SafeAreaFitter::m_target);
   }
-  std::string_view TypeName() const override { return "SafeAreaFitter"; }
 
   engine::ui::RectTransform* Target() const { return m_target.Get(); }
   void SetTarget(engine::ui::RectTransform* target) { m_target = target; }

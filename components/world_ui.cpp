@@ -1,7 +1,7 @@
 #include "components/world_ui.h"
 
 #include "engine/game_object.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 
 namespace corvane::Components::Runtime {
 

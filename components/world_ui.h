@@ -19,7 +19,6 @@ class WorldUI : public engine::Component {
   static void DeclareFields(engine::FieldList<S>& f) {
     f.Add("mode", &WorldUI::_mode).Add("useMainCamera", &WorldUI::_useMainCamera).Add("cameraReference", &WorldUI::_cameraReference);
   }
-  std::string_view TypeName() const override { return "WorldUI"; }
 
   void SetMode(Mode mode) { _mode = mode; }
   // Uses camera instead of the main camera (taken on the next first frame).

@@ -10,16 +10,10 @@
 #include "debug/style_classes.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
-#include "engine/statics.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 
 namespace corvane::Core::Runtime::Debugging {
 namespace {
-struct EnabledPanels {
-  std::vector<DebugPanel*> panels;
-};
-std::vector<DebugPanel*>& Panels() { return engine::StaticState<EnabledPanels>().panels; }
-
 bool EqualsIgnoreCase(const std::string& a, const std::string& b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
@@ -27,15 +21,15 @@ bool EqualsIgnoreCase(const std::string& a, const std::string& b) {
 }
 }  // namespace
 
-const std::vector<DebugPanel*>& DebugPanel::Enabled() { return Panels(); }
+const std::vector<DebugPanel*>& DebugPanel::Enabled() { return engine::EnabledInstances<DebugPanel>::All(); }
 
 void DebugPanel::OnEnable() {
-  Panels().push_back(this);
+  _enabled.Join(this);
   Initialise();
 }
 
 void DebugPanel::OnDisable() {
-  std::erase(Panels(), this);
+  _enabled.Leave();
   if (Logger* logger = _logger.Get()) logger->SetEnabled(false);
 }
 

@@ -18,6 +18,7 @@
 #include "debug/logger.h"
 #include "debug/panel_layout.h"
 #include "engine/component.h"
+#include "engine/enabled_instances.h"
 #include "engine/fields.h"
 
 namespace corvane::Core::Runtime::Debugging {
@@ -103,6 +104,7 @@ class DebugPanel : public engine::Component {
   GroupElement* _consoleGroup = nullptr;
   GroupElement* _currentGroup = nullptr;
   bool _shown = true;
+  engine::EnabledInstances<DebugPanel>::Membership _enabled;
 };
 
 }  // namespace corvane::Core::Runtime::Debugging

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 
 namespace corvane::Core::Runtime::Debugging {
 namespace {
@@ -54,8 +54,8 @@ std::string Logger::Format(engine::LogType type, const std::string& message, con
                      withStackTrace ? stackTrace : std::string());
 }
 
-void Logger::OnEnable() { engine::Log::Received().Add<&Logger::OnLog>(this); }
-void Logger::OnDisable() { engine::Log::Received().Remove<&Logger::OnLog>(this); }
+void Logger::OnEnable() { _received = engine::Log::Received().Subscribe<&Logger::OnLog>(this); }
+void Logger::OnDisable() { _received.Release(); }
 
 void Logger::Clear() {
   _logs.clear();

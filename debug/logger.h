@@ -46,6 +46,7 @@ class Logger : public engine::Component {
   std::int32_t _maxLogsCount = 100;
   bool _logStacktrace = true;
   std::vector<std::string> _logs;
+  engine::Subscription _received;
 };
 
 }  // namespace corvane::Core::Runtime::Debugging

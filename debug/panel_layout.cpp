@@ -1,6 +1,6 @@
 #include "debug/panel_layout.h"
 
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 
 namespace corvane::Core::Runtime::Debugging {
 namespace {

@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 
+#include "engine/fields_json.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/scene_builder.h"
@@ -116,7 +117,7 @@ void ReadFile(Batch& b, const std::string& file, const std::string& text) {
     src.name = sc["name"].get<std::string>();
     src.file = file;
     src.buildIndex = sc.value("buildIndex", -1);
-    src.objects = sc.value("objects", Json::array());
+    src.objects = std::make_shared<const Json>(sc.value("objects", Json::array()));
     if (AssetStore::FindScene(src.name) ||
         std::any_of(b.scenes.begin(), b.scenes.end(), [&](auto& o) { return o.name == src.name; }))
       ctx.Fail("scene '" + src.name + "' is defined twice");
@@ -142,7 +143,7 @@ void CheckTrees(Batch& b) {
   Scene scene = scratch.CreateScene("check");
   scratch.BeginBuild(scene);
   for (auto& src : b.scenes)
-    SceneBuilder::Build(src.objects, src.file, nullptr, "scene/objects", "scene '" + src.name + "'");
+    SceneBuilder::Build(*src.objects, src.file, nullptr, "scene/objects", "scene '" + src.name + "'");
   for (auto& a : b.assets)
     if (auto* t = dynamic_cast<Template*>(a.get())) t->Check();
   scratch.EndBuild();

@@ -21,7 +21,7 @@ struct SceneSource {
   std::string name;
   std::string file;
   int buildIndex = -1;
-  Json objects;
+  std::shared_ptr<const Json> objects;  // the array of root objects
 };
 
 class AssetStore {

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "engine/component.h"
+#include "engine/fields_json.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 
@@ -41,8 +42,15 @@ void AuthoredEvent::AddMethod(const std::string& name, std::function<bool(Object
 
 bool AuthoredEvent::HasMethod(const std::string& name) { return Methods().count(name) != 0; }
 
-void AuthoredEvent::AddCall(Object* target, std::string method, Json argument) {
-  _calls.push_back({Ref<Object>(target), std::move(method), {std::move(argument)}});
+const Json& AuthoredEvent::Argument::Value() const {
+  static const Json none;
+  return value ? *value : none;
+}
+
+void AuthoredEvent::AddCall(Object* target, std::string method) { _calls.push_back({Ref<Object>(target), std::move(method), {}}); }
+
+void AuthoredEvent::AddCall(Object* target, std::string method, const Json& argument) {
+  _calls.push_back({Ref<Object>(target), std::move(method), {std::make_shared<const Json>(argument)}});
 }
 
 void AuthoredEvent::Invoke() const {
@@ -57,10 +65,23 @@ void AuthoredEvent::Invoke() const {
       Log::Error("AuthoredEvent: the target of " + call.method + " is missing");
       continue;
     }
-    if (!it->second(*target, call.argument.value))
+    if (!it->second(*target, call.argument.Value()))
       Log::Error("AuthoredEvent: " + target->Name() + " is not a target of " + call.method);
   }
   _listeners.Invoke();
 }
+
+void FieldTraits<AuthoredEvent::Argument>::Load(AuthoredEvent::Argument& v, const Json& j, LoadContext&) {
+  v.value = j.is_null() ? nullptr : std::make_shared<const Json>(j);
+}
+Json FieldTraits<AuthoredEvent::Argument>::Show(const AuthoredEvent::Argument& v) { return v.Value(); }
+
+void FieldTraits<AuthoredEvent>::Load(AuthoredEvent& v, const Json& j, LoadContext& ctx) {
+  FieldTraits<std::vector<AuthoredEvent::Call>>::Load(v._calls, j, ctx);
+}
+void FieldTraits<AuthoredEvent>::Copy(AuthoredEvent& dst, const AuthoredEvent& src, CopyContext& ctx) {
+  FieldTraits<std::vector<AuthoredEvent::Call>>::Copy(dst._calls, src._calls, ctx);
+}
+Json FieldTraits<AuthoredEvent>::Show(const AuthoredEvent& v) { return FieldTraits<std::vector<AuthoredEvent::Call>>::Show(v._calls); }
 
 }  // namespace engine

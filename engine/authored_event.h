@@ -12,6 +12,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,10 @@ class AuthoredEvent {
  public:
   using Method = std::function<void(Object&, const Json&)>;
 
+  // The authored JSON value, shared by copies (it never changes once loaded).
   struct Argument {
-    Json value;
+    std::shared_ptr<const Json> value;
+    const Json& Value() const;  // null when none was authored
   };
 
   struct Call {
@@ -51,7 +54,8 @@ class AuthoredEvent {
   }
   static bool HasMethod(const std::string& name);
 
-  void AddCall(Object* target, std::string method, Json argument = {});
+  void AddCall(Object* target, std::string method);
+  void AddCall(Object* target, std::string method, const Json& argument);
   const std::vector<Call>& Calls() const { return _calls; }
 
   void AddListener(Action listener) { _listeners.Add(std::move(listener)); }
@@ -70,21 +74,17 @@ class AuthoredEvent {
 
 template <>
 struct FieldTraits<AuthoredEvent::Argument> {
-  static void Load(AuthoredEvent::Argument& v, const Json& j, LoadContext&) { v.value = j; }
+  static void Load(AuthoredEvent::Argument& v, const Json& j, LoadContext&);
   static void Copy(AuthoredEvent::Argument& dst, const AuthoredEvent::Argument& src, CopyContext&) { dst = src; }
-  static Json Show(const AuthoredEvent::Argument& v) { return v.value; }
+  static Json Show(const AuthoredEvent::Argument& v);
 };
 
 // Authored as the array of calls; code listeners are not copied with a template.
 template <>
 struct FieldTraits<AuthoredEvent> {
-  static void Load(AuthoredEvent& v, const Json& j, LoadContext& ctx) {
-    FieldTraits<std::vector<AuthoredEvent::Call>>::Load(v._calls, j, ctx);
-  }
-  static void Copy(AuthoredEvent& dst, const AuthoredEvent& src, CopyContext& ctx) {
-    FieldTraits<std::vector<AuthoredEvent::Call>>::Copy(dst._calls, src._calls, ctx);
-  }
-  static Json Show(const AuthoredEvent& v) { return FieldTraits<std::vector<AuthoredEvent::Call>>::Show(v._calls); }
+  static void Load(AuthoredEvent& v, const Json& j, LoadContext& ctx);
+  static void Copy(AuthoredEvent& dst, const AuthoredEvent& src, CopyContext& ctx);
+  static Json Show(const AuthoredEvent& v);
 };
 
 }  // namespace engine

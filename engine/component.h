@@ -34,8 +34,6 @@ class Component : public Object {
 
   // Lower runs earlier. A constant of the component: it is read whenever components are ordered.
   virtual int ExecutionOrder() const { return 0; }
-  // The registered type name ("" for unregistered components).
-  virtual std::string_view TypeName() const { return {}; }
 
   // Starts a routine that lives as long as this component and its object stay alive and
   // active; refused with an error line when the object is inactive.

@@ -1,4 +1,5 @@
 #include "engine/curve.h"
+#include "engine/fields_json.h"
 
 #include <cmath>
 #include <limits>

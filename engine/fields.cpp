@@ -1,5 +1,7 @@
 #include "engine/fields.h"
 
+#include "engine/fields_json.h"
+
 namespace engine {
 
 std::string LoadContext::Place() const {

@@ -1,4 +1,5 @@
 #include "engine/gradient.h"
+#include "engine/fields_json.h"
 
 #include <string>
 

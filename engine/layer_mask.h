@@ -15,12 +15,9 @@ struct LayerMask {
 
 template <>
 struct FieldTraits<LayerMask> {
-  static void Load(LayerMask& v, const Json& j, LoadContext& ctx) {
-    if (!j.is_number_integer()) ctx.Fail("expected a layer mask (integer)");
-    v.value = static_cast<int>(j.get<long long>());
-  }
+  static void Load(LayerMask& v, const Json& j, LoadContext& ctx);
   static void Copy(LayerMask& dst, const LayerMask& src, CopyContext&) { dst = src; }
-  static Json Show(const LayerMask& v) { return v.value; }
+  static Json Show(const LayerMask& v);
 };
 
 }  // namespace engine

@@ -6,11 +6,10 @@
 
 namespace engine {
 namespace {
-std::filesystem::path g_override;
-const bool g_reset = [] {
-  Statics::OnReset([] { g_override.clear(); });
-  return true;
-}();
+struct Override {
+  std::filesystem::path path;
+};
+std::filesystem::path& Overridden() { return StaticState<Override>().path; }
 }  // namespace
 
 std::filesystem::path Paths::DefaultPersistentDataPath() {
@@ -21,9 +20,9 @@ std::filesystem::path Paths::DefaultPersistentDataPath() {
 }
 
 std::filesystem::path Paths::PersistentDataPath() {
-  return g_override.empty() ? DefaultPersistentDataPath() : g_override;
+  return Overridden().empty() ? DefaultPersistentDataPath() : Overridden();
 }
 
-void Paths::SetPersistentDataPath(const std::filesystem::path& path) { g_override = path; }
+void Paths::SetPersistentDataPath(const std::filesystem::path& path) { Overridden() = path; }
 
 }  // namespace engine

@@ -6,53 +6,45 @@
 
 namespace engine {
 namespace {
+// A fresh state (and every reset) seeds the game's generator with 0x5eed and the identity
+// stream from entropy.
 struct State {
   std::uint32_t x, y, z, w;
-};
-State g_state;
-std::mt19937_64 g_identities;
-
-void Seed(std::uint32_t seed) {
-  // Same scheme as a 32-bit MT seeding: spread the seed over the four words.
-  g_state.x = seed;
-  g_state.y = g_state.x * 1812433253u + 1u;
-  g_state.z = g_state.y * 1812433253u + 1u;
-  g_state.w = g_state.z * 1812433253u + 1u;
-}
-
-void SeedIdentitiesFromEntropy() {
-  std::random_device entropy;
-  std::seed_seq seq{entropy(), entropy(), entropy(), entropy()};
-  g_identities.seed(seq);
-}
-
-const bool g_registered = [] {
-  Seed(0x5eed);
-  SeedIdentitiesFromEntropy();
-  Statics::OnReset([] {
+  std::mt19937_64 identities;
+  State() {
     Seed(0x5eed);
-    SeedIdentitiesFromEntropy();
-  });
-  return true;
-}();
+    std::random_device entropy;
+    std::seed_seq seq{entropy(), entropy(), entropy(), entropy()};
+    identities.seed(seq);
+  }
+  void Seed(std::uint32_t seed) {
+    // Same scheme as a 32-bit MT seeding: spread the seed over the four words.
+    x = seed;
+    y = x * 1812433253u + 1u;
+    z = y * 1812433253u + 1u;
+    w = z * 1812433253u + 1u;
+  }
+};
 }  // namespace
 
 void Random::InitState(std::uint32_t seed) {
-  Seed(seed);
+  State& s = StaticState<State>();
+  s.Seed(seed);
   // A seed sequence of its own, so the identity stream is not the game's stream shifted.
   std::seed_seq seq{seed, 0x1de7u};
-  g_identities.seed(seq);
+  s.identities.seed(seq);
 }
 
-std::uint64_t Random::NextIdentityBits() { return g_identities(); }
+std::uint64_t Random::NextIdentityBits() { return StaticState<State>().identities(); }
 
 std::uint32_t Random::NextUInt() {
-  std::uint32_t t = g_state.x ^ (g_state.x << 11);
-  g_state.x = g_state.y;
-  g_state.y = g_state.z;
-  g_state.z = g_state.w;
-  g_state.w = g_state.w ^ (g_state.w >> 19) ^ t ^ (t >> 8);
-  return g_state.w;
+  State& s = StaticState<State>();
+  std::uint32_t t = s.x ^ (s.x << 11);
+  s.x = s.y;
+  s.y = s.z;
+  s.z = s.w;
+  s.w = s.w ^ (s.w >> 19) ^ t ^ (t >> 8);
+  return s.w;
 }
 
 int Random::Range(int min, int max) {

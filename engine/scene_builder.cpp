@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "engine/asset_store.h"
+#include "engine/fields_json.h"
 #include "engine/game_object.h"
 #include "engine/template.h"
 #include "engine/type_registry.h"

@@ -20,14 +20,7 @@ struct LoaderState {
   Event<Scene, LoadSceneMode> loaded;
   Event<Scene> unloaded;
 };
-LoaderState& L() {
-  static LoaderState s;
-  return s;
-}
-const bool g_reset = [] {
-  Statics::OnReset([] { L() = LoaderState{}; });
-  return true;
-}();
+LoaderState& L() { return StaticState<LoaderState>(); }
 
 void RequireExists(const std::string& name) {
   if (!SceneLoader::Exists(name))
@@ -56,7 +49,7 @@ Scene LoadNow(const std::string& name, LoadSceneMode mode) {
     if (it != L().code.end())
       it->second.build();
     else
-      SceneBuilder::Build(src->objects, src->file, nullptr, "scene/objects", "scene '" + name + "'");
+      SceneBuilder::Build(*src->objects, src->file, nullptr, "scene/objects", "scene '" + name + "'");
   } catch (...) {
     world.EndBuild();
     world.RemoveScene(scene);

@@ -1,5 +1,5 @@
 #include "engine/sprite.h"
 
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 
 ENGINE_REGISTER_TYPE(engine::Sprite, "Sprite");

@@ -1,5 +1,6 @@
 #include "engine/template.h"
 
+#include "engine/fields_json.h"
 #include "engine/game_object.h"
 #include "engine/scene_builder.h"
 #include "engine/type_registry.h"
@@ -104,6 +105,11 @@ GameObject* InstantiateInBuild(GameObject* original, GameObject* parent, const s
   return CopyTree(original, parent, &name);
 }
 
+void Template::SetSource(const Json& object, std::string file) {
+  _object = std::make_shared<const Json>(object);
+  _file = std::move(file);
+}
+
 void Template::SetPrototype(GameObject* prototype) {
   _prototype = Ref<GameObject>(prototype);
   _world = World::TryCurrent();
@@ -112,7 +118,7 @@ void Template::SetPrototype(GameObject* prototype) {
 GameObject* Template::Prototype() {
   World& world = World::Current();
   if (_prototype && _world == &world) return _prototype.Get();
-  if (_object.is_null()) throw InvalidOperationException("Template " + Id() + " has no content");
+  if (!_object) throw InvalidOperationException("Template " + Id() + " has no content");
   GameObject* holder = TemplateHolder();
   auto roots = Build(holder);
   _prototype = Ref<GameObject>(roots.front());
@@ -130,7 +136,7 @@ std::vector<GameObject*> Template::Build(GameObject* parent) {
   if (_building) throw ContentException(_file + ": template '" + Id() + "' places an instance of itself");
   _building = true;
   try {
-    auto roots = SceneBuilder::Build(Json::array({_object}), _file, parent, "template/object", "template '" + Id() + "'");
+    auto roots = SceneBuilder::Build(Json::array({*_object}), _file, parent, "template/object", "template '" + Id() + "'");
     _building = false;
     return roots;
   } catch (...) {

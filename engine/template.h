@@ -3,6 +3,10 @@
 // prototype through the component types' field declarations.
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/asset.h"
 #include "engine/fields.h"
 #include "engine/math.h"
@@ -13,10 +17,7 @@ class GameObject;
 
 class Template : public Asset {
  public:
-  void SetSource(Json object, std::string file) {
-    _object = std::move(object);
-    _file = std::move(file);
-  }
+  void SetSource(const Json& object, std::string file);
   // Wraps an existing object (made by code) as a template.
   void SetPrototype(GameObject* prototype);
   GameObject* Instantiate(GameObject* parent = nullptr);
@@ -29,7 +30,7 @@ class Template : public Asset {
  private:
   std::vector<GameObject*> Build(GameObject* parent);
 
-  Json _object;
+  std::shared_ptr<const Json> _object;
   std::string _file;
   Ref<GameObject> _prototype;
   const void* _world = nullptr;

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/component.h"
+#include "engine/fields_json.h"
 
 namespace engine {
 namespace {

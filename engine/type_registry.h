@@ -1,5 +1,5 @@
 // Registered component and asset types: a name, a factory and the field declaration. Types
-// register once at static initialisation:
+// register once at static initialisation (see engine/type_registration.h):
 //
 //   ENGINE_REGISTER_TYPE(Mover, "Mover");    // in the type's .cpp
 #pragma once
@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -14,6 +15,9 @@
 #include "engine/object.h"
 
 namespace engine {
+
+class Asset;
+class Component;
 
 struct TypeInfo {
   std::string name;
@@ -33,11 +37,16 @@ struct TypeInfo {
 
 class TypeRegistry {
  public:
+  // Defined in engine/type_registration.h.
   template <class T>
   static bool Register(std::string name);
   // The description Register records, for types that are looked up without being registered.
   template <class T>
   static TypeInfo Describe(std::string name);
+  // The same without the field declaration (name, factory, type tests): all that a look-up of an
+  // unregistered type needs, and it needs no JSON.
+  template <class T>
+  static TypeInfo DescribeKind(std::string name);
 
   static const TypeInfo* Find(const std::string& name);
   static const TypeInfo* Find(const std::type_info& type);
@@ -48,21 +57,13 @@ class TypeRegistry {
   static void Add(TypeInfo info);
 };
 
-class Component;
-class Asset;
-
 template <class T>
-TypeInfo TypeRegistry::Describe(std::string name) {
+TypeInfo TypeRegistry::DescribeKind(std::string name) {
   TypeInfo info;
   info.name = std::move(name);
   info.type = typeid(T);
   if constexpr (!std::is_abstract_v<T>) info.create = [] { return std::unique_ptr<Object>(new T()); };
   info.self = [](Object* o) -> void* { return static_cast<T*>(o); };
-  if constexpr (DeclaresFields<T>) {
-    FieldList<T> f;
-    T::DeclareFields(f);
-    info.fields = std::move(f.Infos());
-  }
   info.isInstance = [](const Object* o) { return dynamic_cast<const T*>(o) != nullptr; };
   info.catchesPointer = [](void (*thrower)()) {
     try {
@@ -77,12 +78,6 @@ TypeInfo TypeRegistry::Describe(std::string name) {
   info.isComponent = std::is_base_of_v<Component, T>;
   info.isAsset = std::is_base_of_v<Asset, T>;
   return info;
-}
-
-template <class T>
-bool TypeRegistry::Register(std::string name) {
-  Add(Describe<T>(std::move(name)));
-  return true;
 }
 
 // Whether U is the described type or derives from it, and whether the described type is U
@@ -110,5 +105,3 @@ Json ShowObject(Object& o);
 
 #define ENGINE_CONCAT_INNER(a, b) a##b
 #define ENGINE_CONCAT(a, b) ENGINE_CONCAT_INNER(a, b)
-#define ENGINE_REGISTER_TYPE(Type, Name) \
-  static const bool ENGINE_CONCAT(engine_registered_, __COUNTER__) = ::engine::TypeRegistry::Register<Type>(Name)

@@ -1,5 +1,7 @@
 #include "fuzz/read_save_input.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/exceptions.h"
 #include "saving/binary_serializer.h"
 #include "saving/format/stream_json.h"

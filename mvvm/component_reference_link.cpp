@@ -1,6 +1,6 @@
 #include "mvvm/component_reference_link.h"
 
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 
 namespace corvane::Core::Runtime {
 

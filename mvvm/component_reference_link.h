@@ -9,7 +9,6 @@ namespace corvane::Core::Runtime {
 
 class ComponentReferenceLink : public engine::Component {
  public:
-  std::string_view TypeName() const override { return "ComponentReferenceLink"; }
 
   void SetReference();
 

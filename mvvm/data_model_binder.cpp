@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/game_object.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "mvvm/binding_util.h"
 
 namespace corvane::MVVM::Runtime {

@@ -27,7 +27,6 @@ class DataModelBinder : public engine::Component {
   static constexpr int EXECUTION_ORDER = -100;
 
   int ExecutionOrder() const override { return EXECUTION_ORDER; }
-  std::string_view TypeName() const override { return "DataModelBinder"; }
 
   DataModel* CurrentModel() const { return _currentModel.Get(); }
   // Fails when there is no definition or value is neither the definition nor a clone of it.

@@ -19,6 +19,9 @@ class EventView {
   void Add(T* instance) { _event->template Add<Method>(instance); }
   template <auto Method, class T>
   bool Remove(T* instance) { return _event->template Remove<Method>(instance); }
+  engine::Subscription Subscribe(Handler handler) { return _event->Subscribe(std::move(handler)); }
+  template <auto Method, class T>
+  engine::Subscription Subscribe(T* instance) { return _event->template Subscribe<Method>(instance); }
   EventView& operator+=(Handler handler) { Add(std::move(handler)); return *this; }
   EventView& operator-=(const Handler& handler) { Remove(handler); return *this; }
   std::size_t Count() const { return _event->Count(); }

@@ -146,7 +146,9 @@ class EngineObjectPool : public IPool {
   virtual T* CreateObject() { return CopyOf<T>(ObjectSource(), nullptr); }
   virtual void OnGetObject(T*) {}
   virtual void OnReleaseObject(T*) {}
-  virtual void DestroyObject(T* obj) { engine::GameObject::Destroy(obj); }
+  virtual void DestroyObject(T* obj) { DestroyCopy(obj); }
+  // Whether CreateObject copies the source (so a missing source is an error).
+  virtual bool CopiesSource() const { return true; }
 
   // The destroy step of the life cycle (callbacks, then DestroyObject), for subclasses.
   void Destroy(T* element) {
@@ -163,10 +165,13 @@ class EngineObjectPool : public IPool {
   }
 
   T* Create() {
-    if (engine::IsMissing(ObjectSource()))
+    bool copies = CopiesSource();
+    if (copies && engine::IsMissing(ObjectSource()))
       throw engine::InvalidOperationException("The source object of the pool is missing.");
     T* element = CreateObject();
-    if (!element) throw engine::InvalidOperationException("The pool could not copy " + ObjectSource()->Name() + ".");
+    if (!element)
+      throw engine::InvalidOperationException(copies ? "The pool could not copy " + ObjectSource()->Name() + "."
+                                                     : std::string("The pool could not create an element."));
     ++_countAll;
     if (IPoolElement* e = AsElement(element)) {
       e->SetPool(this);

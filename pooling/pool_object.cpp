@@ -1,6 +1,7 @@
 #include "pooling/pool_object.h"
 
 #include "engine/game_object.h"
+#include "engine/type_registration.h"
 
 namespace corvane::Pooling::Runtime {
 

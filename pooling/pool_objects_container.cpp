@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 
 namespace corvane::Pooling::Runtime {
 

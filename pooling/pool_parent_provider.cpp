@@ -4,21 +4,19 @@
 
 namespace corvane::Pooling::Runtime {
 namespace {
-engine::Ref<engine::GameObject> g_baseParent;
-
-const bool g_reset = [] {
-  engine::Statics::OnReset([] { g_baseParent.Reset(); });
-  return true;
-}();
+struct Base {
+  engine::Ref<engine::GameObject> parent;
+};
+engine::Ref<engine::GameObject>& BaseRef() { return engine::StaticState<Base>().parent; }
 }  // namespace
 
 engine::GameObject* PoolParentProvider::BaseParent() {
-  if (!g_baseParent) {
+  if (!BaseRef()) {
     engine::GameObject* base = engine::GameObject::Create(BASE_PARENT_NAME);
     engine::GameObject::DontDestroyOnLoad(base);
-    g_baseParent = engine::Ref<engine::GameObject>(base);
+    BaseRef() = engine::Ref<engine::GameObject>(base);
   }
-  return g_baseParent.Get();
+  return BaseRef().Get();
 }
 
 engine::GameObject* PoolParentProvider::GetParent(const std::string& poolItemName) {

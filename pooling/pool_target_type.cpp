@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/component.h"
+#include "engine/type_registration.h"
 
 namespace corvane::Pooling::Runtime {
 

@@ -11,7 +11,8 @@ namespace corvane::Pooling::Runtime {
 
 // The description of a component type by name; null when no component type has that name.
 const engine::TypeInfo* FindComponentType(const std::string& name);
-// The description of T (registered, or described on the spot).
+// The description of T: the registered one, else its kind described on the spot (a pool only
+// needs the name and the type test).
 template <class T>
 const engine::TypeInfo& DescribeType();
 // The registered name of a type, else its readable C++ name.
@@ -21,7 +22,7 @@ template <class T>
 const engine::TypeInfo& DescribeType() {
   static const engine::TypeInfo info = [] {
     if (const engine::TypeInfo* registered = engine::TypeRegistry::Find(typeid(T))) return *registered;
-    return engine::TypeRegistry::Describe<T>(TypeName(typeid(T)));
+    return engine::TypeRegistry::DescribeKind<T>(TypeName(typeid(T)));
   }();
   return info;
 }

@@ -1,6 +1,6 @@
 #include "pooling/poolable_particle.h"
 
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 
 namespace corvane::Pooling::Runtime {
 

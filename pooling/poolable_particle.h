@@ -14,7 +14,6 @@ namespace corvane::Pooling::Runtime {
 
 class PoolableParticle : public PoolElementBehaviour {
  public:
-  std::string_view TypeName() const override { return "PoolableParticle"; }
 
   engine::ParticleSystem* ParticleSystem() const { return _particleSystem.Get(); }
   bool Released() const { return _released; }

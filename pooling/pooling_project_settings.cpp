@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/startup.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "pooling/pool_parent_provider.h"
 
 namespace corvane::Pooling::Runtime {

@@ -1,7 +1,6 @@
 #include "saving/data_model_save.h"
 
-#include "engine/fields.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "saving/saving_library.h"
 
 namespace corvane::Saving::Runtime {

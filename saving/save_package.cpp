@@ -1,6 +1,6 @@
 #include "saving/save_package.h"
 
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 
 namespace corvane::Saving::Runtime {
 

@@ -16,7 +16,7 @@
 #include "engine/startup.h"
 #include "engine/math.h"
 #include "engine/statics.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "saving/format/format_exception.h"
 #include "saving/format/stream_reader.h"
 #include "saving/static_container.h"

@@ -1,6 +1,6 @@
 #include "saving/saveable_base.h"
 
-#include "engine/fields.h"
+#include "engine/fields_json.h"
 #include "saving/save_system.h"
 
 namespace corvane::Saving::Runtime {

@@ -1,12 +1,13 @@
 // An authored field that owns an object of any registered subclass of Base, written inline as
 // {"type": "<registered type name>", "fields": {...}} or null. Copies make a new object of the
-// same type with copied fields.
+// same type with copied fields. A field type declares its FieldTraits in its header and
+// defines them in its .cpp with these (this header reads JSON).
 #pragma once
 
 #include <memory>
 #include <string>
 
-#include "engine/fields.h"
+#include "engine/fields_json.h"
 #include "engine/type_registry.h"
 
 namespace corvane::SceneManagement::Runtime {

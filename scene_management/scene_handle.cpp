@@ -1,6 +1,6 @@
 #include "scene_management/scene_handle.h"
 
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 
 namespace corvane::SceneManagement::Runtime {
 

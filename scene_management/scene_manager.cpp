@@ -12,7 +12,7 @@
 #include "engine/game_object.h"
 #include "engine/scene_loader.h"
 #include "engine/statics.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "scene_management/scene_manager_state.h"
 
 namespace corvane::SceneManagement::Runtime {

@@ -63,7 +63,6 @@ class SceneManager {
     static void RegisterOnDestroy(engine::Action onDestroy);
     // Starts routine on the engine object; other routines can wait for the handle.
     static engine::RoutineHandle RunRoutine(engine::Routine routine);
-    std::string_view TypeName() const override { return "SceneManager.Engine"; }
 
    protected:
     void OnDestroy() override;

@@ -1,7 +1,7 @@
 #include "scene_management/world_graph.h"
 
 #include "engine/log.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 
 namespace corvane::SceneManagement::Runtime {
 

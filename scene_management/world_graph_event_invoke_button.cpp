@@ -2,7 +2,7 @@
 
 #include "engine/game_object.h"
 #include "engine/log.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "engine/ui/button.h"
 #include "scene_management/world_graph_manager.h"
 
@@ -27,14 +27,14 @@ void WorldGraphEventInvokeButton::Awake() {
 }
 
 void WorldGraphEventInvokeButton::OnEnable() {
-  WorldGraphManager::Level.AfterLoad.Add<&WorldGraphEventInvokeButton::OnLevelAfterLoad>(this);
-  WorldGraphManager::Level.BeforeLoad.Add<&WorldGraphEventInvokeButton::OnLevelBeforeLoad>(this);
+  _afterLoad = WorldGraphManager::Level.AfterLoad.Subscribe<&WorldGraphEventInvokeButton::OnLevelAfterLoad>(this);
+  _beforeLoad = WorldGraphManager::Level.BeforeLoad.Subscribe<&WorldGraphEventInvokeButton::OnLevelBeforeLoad>(this);
   RefreshState();
 }
 
 void WorldGraphEventInvokeButton::OnDisable() {
-  WorldGraphManager::Level.AfterLoad.Remove<&WorldGraphEventInvokeButton::OnLevelAfterLoad>(this);
-  WorldGraphManager::Level.BeforeLoad.Remove<&WorldGraphEventInvokeButton::OnLevelBeforeLoad>(this);
+  _afterLoad.Release();
+  _beforeLoad.Release();
 }
 
 void WorldGraphEventInvokeButton::RefreshState() {

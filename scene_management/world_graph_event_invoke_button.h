@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/component.h"
+#include "engine/event.h"
 #include "engine/fields.h"
 #include "engine/scene.h"
 #include "engine/ui/canvas_group.h"
@@ -27,7 +28,6 @@ class WorldGraphEventInvokeButton : public engine::Component {
   static void DeclareFields(engine::FieldList<T>& f) {
     f.Add("_type", &WorldGraphEventInvokeButton::_type).Add("_disabledAlpha", &WorldGraphEventInvokeButton::_disabledAlpha);
   }
-  std::string_view TypeName() const override { return "WorldGraphEventInvokeButton"; }
 
   // The click listener.
   void Call();
@@ -47,6 +47,8 @@ class WorldGraphEventInvokeButton : public engine::Component {
   Type _type = Type::Reload;
   float _disabledAlpha = 0.5f;
   engine::Ref<engine::ui::CanvasGroup> _canvasGroup;
+  engine::Subscription _afterLoad;
+  engine::Subscription _beforeLoad;
 };
 
 }  // namespace Game::Scripts::Runtime

@@ -3,7 +3,7 @@
 #include "engine/exceptions.h"
 #include "engine/scene_loader.h"
 #include "engine/statics.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "scene_management/scene_manager.h"
 #include "scene_management/world_graph_project_settings.h"
 

@@ -1,6 +1,6 @@
 #include "scene_management/world_graph_project_settings.h"
 
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "scene_management/world_graph_manager.h"
 
 namespace corvane::SceneManagement::Runtime {

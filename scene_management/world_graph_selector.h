@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/object.h"
-#include "scene_management/polymorphic_field.h"
 #include "scene_management/world_graph.h"
 #include "scene_management/world_graph_resolver.h"
 
@@ -53,6 +52,11 @@ class DefaultWorldGraphSelector : public WorldGraphSelector {
 
 }  // namespace corvane::SceneManagement::Runtime
 
+// Authored inline with its type (scene_management/polymorphic_field.h).
 template <>
-struct engine::FieldTraits<std::unique_ptr<corvane::SceneManagement::Runtime::WorldGraphSelector>>
-    : corvane::SceneManagement::Runtime::PolymorphicFieldTraits<corvane::SceneManagement::Runtime::WorldGraphSelector> {};
+struct engine::FieldTraits<std::unique_ptr<corvane::SceneManagement::Runtime::WorldGraphSelector>> {
+  using Selector = std::unique_ptr<corvane::SceneManagement::Runtime::WorldGraphSelector>;
+  static void Load(Selector& v, const Json& j, LoadContext& ctx);
+  static void Copy(Selector& dst, const Selector& src, CopyContext& ctx);
+  static Json Show(const Selector& v);
+};

@@ -1,68 +1,80 @@
 #include "app/shopfloor/debug_panel.h"
 
-#include <algorithm>
-#include <vector>
-
+#include "debug/debug_panel.h"
 #include "engine/input.h"
-#include "engine/render/debug_overlay.h"
+#include "game/integrations/scenes_observer.h"
 #include "scene_management/debug/world_graph_manager_gui.h"
 #include "scene_management/world_graph_manager.h"
 
 namespace shopfloor {
 namespace Debug = corvane::SceneManagement::Runtime::Debug;
 namespace SM = corvane::SceneManagement::Runtime;
-using Control = Debug::WorldGraphManagerGUI::Control;
+using corvane::PeltaIntegration::ScenesObserver;
+using FrameworkPanel = corvane::Core::Runtime::Debugging::DebugPanel;
 
 namespace {
-
 bool HasNextLevel() {
   SM::SceneHandle* next = nullptr;
   SM::WorldGraphManager* manager = SM::WorldGraphManager::CurrentManager();
   return manager && manager->TryGetNextLevel(next);
 }
-
 }  // namespace
 
-DebugPanel::DebugPanel(engine::World& world, bool visible) : _world(world), _visible(visible) { _world.onDraw.Add<&DebugPanel::EmitControls>(this); }
+DebugPanel::DebugPanel(engine::World& world, bool visible)
+    : _world(world), _visible(visible), _showAtStart(visible) {
+  _world.onDraw.Add<&DebugPanel::OnFrame>(this);
+}
 
-DebugPanel::~DebugPanel() { _world.onDraw.Remove<&DebugPanel::EmitControls>(this); }
+DebugPanel::~DebugPanel() { _world.onDraw.Remove<&DebugPanel::OnFrame>(this); }
 
-void DebugPanel::EmitControls() {
-  if (engine::PlatformInput::GetKeyDown(engine::KeyCode::F1)) _visible = !_visible;
-  if (!_visible) return;
-  const float s = _pixelScale;
-  const float screenWidth = static_cast<float>(engine::PlatformInput::ScreenWidth()) / s;
-  const float width = std::max(0.0f, std::min(WIDTH, screenWidth - 2 * MARGIN));
-  const int fontSize = static_cast<int>(static_cast<float>(FONT_SIZE) * s);
+FrameworkPanel* DebugPanel::Panel() {
+  const auto& panels = FrameworkPanel::Enabled();
+  return panels.empty() ? nullptr : panels.front();
+}
+
+bool DebugPanel::Visible() const {
+  FrameworkPanel* panel = Panel();
+  return panel ? panel->Shown() : _visible;
+}
+
+void DebugPanel::OnFrame() {
+  FrameworkPanel* panel = Panel();
+  if (panel && _showAtStart) {
+    if (!panel->Shown()) panel->ToggleDrawing();
+    _showAtStart = false;
+  }
+  if (!engine::PlatformInput::GetKeyDown(engine::KeyCode::F1)) return;
+  if (panel)
+    panel->ToggleDrawing();
+  else
+    _visible = !_visible;
+}
+
+std::vector<DebugPanel::LevelControl> DebugPanel::LevelControls() const {
+  using Kind = LevelControl::Kind;
+  std::vector<LevelControl> out;
   const engine::Action loadNext(&SM::WorldGraphManager::TryLoadNextLevel);
   const bool hasNext = HasNextLevel();
-  float y = MARGIN;
   for (Debug::WorldGraphManagerGUI* gui : Debug::WorldGraphManagerGUI::Enabled()) {
     auto controls = gui->Controls();
-    std::vector<std::size_t> buttons, labels;
     for (std::size_t i = 0; i < controls.size(); ++i) {
-      if (controls[i].kind == Control::Kind::Label) {
-        labels.push_back(i);
-      } else if (hasNext || !(controls[i].onClick == loadNext)) {
-        buttons.push_back(i);
+      const auto& c = controls[i];
+      if (c.kind == Debug::WorldGraphManagerGUI::Control::Kind::Label) {
+        out.push_back({Kind::Label, c.text, true, {}});
+      } else if (hasNext || !(c.onClick == loadNext)) {
+        out.push_back({Kind::Button, c.text, true, [gui, i] { gui->Press(i); }});
       }
     }
-    if (!buttons.empty()) {
-      float buttonWidth = (width - GAP * static_cast<float>(buttons.size() - 1)) / static_cast<float>(buttons.size());
-      float x = MARGIN;
-      for (std::size_t i : buttons) {
-        engine::Rect rect{x * s, y * s, buttonWidth * s, BUTTON_HEIGHT * s};
-        if (engine::DebugOverlay::Button(rect, controls[i].text, fontSize)) gui->Press(i);
-        x += buttonWidth + GAP;
-      }
-      y += BUTTON_HEIGHT + GAP;
-    }
-    for (std::size_t i : labels) {
-      engine::DebugOverlay::Label({MARGIN * s, y * s, width * s, LABEL_HEIGHT * s}, controls[i].text, fontSize);
-      y += LABEL_HEIGHT;
-    }
-    y += GAP;
   }
+  for (ScenesObserver* observer : ScenesObserver::Observers()) {
+    for (auto& c : observer->Controls()) {
+      engine::Action click = c.onClick;
+      out.push_back({Kind::Button, c.text, c.enabled, [click] {
+                       if (click) click();
+                     }});
+    }
+  }
+  return out;
 }
 
 }  // namespace shopfloor

@@ -1,39 +1,65 @@
-// The debug panel of the windowed game: F1 shows or hides it. While shown, each frame it puts
-// the controls of every enabled world graph overlay (level loads, completion, the loaded
-// scenes) into the engine's debug overlay list, which the front-end draws on an opaque
-// backing, and runs a clicked button's action.
+// The debug panel of the windowed game: one window that joins the game's debug panel (the
+// element tree of the framework's DebugPanel in the scenes) and the level overlay.
 //
-// Decision: the overlays place their controls for a 1080-pixel-wide phone screen; on the
-// desktop the panel lays them out itself at a fixed, readable size instead (the buttons in one
-// row, then one line per label, FONT_SIZE window units), in the top-left corner and at most as
-// wide as the window, so it covers little of the store at any window size. "Load next" is left
-// out while the current level has no next one.
+// Decision: the window's tabs are the panel's own (COMMANDS with the game's content, CONSOLE
+// over the log) followed by the front-end's tab LEVELS, which holds the controls of every
+// enabled world graph overlay (level loads, completion, the loaded scenes) and the menu of the
+// first scene observer. The panel itself decides when it shows (its key, Escape, or three
+// fingers on the screen); F1 toggles it as well and --debug-panel shows it at start. Without a
+// panel in the scenes, F1 shows the LEVELS tab alone. "Load next" is left out while the current
+// level has no next one.
+//
+// This class is the headless part (what is shown, which controls the LEVELS tab holds);
+// panel_drawing.h draws it with ImGui.
 #pragma once
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/world.h"
+
+namespace corvane::Core::Runtime::Debugging {
+class DebugPanel;
+}
 
 namespace shopfloor {
 
 class DebugPanel {
  public:
-  static constexpr float MARGIN = 8, WIDTH = 330, BUTTON_HEIGHT = 30, LABEL_HEIGHT = 22, GAP = 4;
+  static constexpr float MARGIN = 8, WIDTH = 360, HEIGHT_SHARE = 0.7f;
   static constexpr int FONT_SIZE = 16;
+  static constexpr const char* LEVELS_TAB = "LEVELS";
 
-  // Subscribes to the world's draw step; construct it before the front-end draws.
+  struct LevelControl {
+    enum class Kind { Button, Label };
+    Kind kind = Kind::Label;
+    std::string text;
+    bool enabled = true;
+    std::function<void()> press;  // buttons only
+  };
+
+  // Subscribes to the world's draw step, where F1 is read.
   DebugPanel(engine::World& world, bool visible);
   ~DebugPanel();
   DebugPanel(const DebugPanel&) = delete;
   DebugPanel& operator=(const DebugPanel&) = delete;
 
-  bool Visible() const { return _visible; }
-  // Pixels per window unit (above 1 on high-density displays).
-  void SetPixelScale(float scale) { _pixelScale = scale; }
+  bool Visible() const;
+  // The game's panel the window shows (the first enabled one), or null.
+  static corvane::Core::Runtime::Debugging::DebugPanel* Panel();
+  // The LEVELS tab's controls of this frame, top to bottom.
+  std::vector<LevelControl> LevelControls() const;
+  bool LevelsTabSelected() const { return _levelsTab || !Panel(); }
+  void SetLevelsTabSelected(bool selected) { _levelsTab = selected; }
 
  private:
-  void EmitControls();
+  void OnFrame();
+
   engine::World& _world;
-  bool _visible = false;
-  float _pixelScale = 1;
+  bool _visible = false;     // without a panel in the scenes
+  bool _showAtStart = false;  // applied to the panel once it exists
+  bool _levelsTab = false;
 };
 
 }  // namespace shopfloor

@@ -57,7 +57,11 @@ void FrontEnd::Draw() {
   _imgui->BeginFrame();
   _ui.Draw(*ImGui::GetBackgroundDrawList(), _imgui->Font(), h, _window.PixelScale());
   DrawDebugOverlay(_imgui->Font(), _window.PixelScale());
+  if (_debugPanel)
+    _panelDrawing.Draw(*_debugPanel, _imgui->Font(), static_cast<float>(w) / _window.PixelScale(),
+                       static_cast<float>(h) / _window.PixelScale());
   _imgui->EndFrame();
+  _panelDrawing.RunPending();
 }
 
 void FrontEnd::Present() { _window.Swap(); }

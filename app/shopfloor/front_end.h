@@ -1,6 +1,6 @@
-// The windowed front-end of one run: the window, the scene renderer, the user interface and
-// debug overlay drawn with ImGui, and the input mapping. Draw() draws the world as it is now
-// (the run calls it from the frame's draw step); Present() shows the frame.
+// The windowed front-end of one run: the window, the scene renderer, the user interface, the
+// debug overlay and the debug panel drawn with ImGui, and the input mapping. Draw() draws the
+// world as it is now (the run calls it from the frame's draw step); Present() shows the frame.
 #pragma once
 
 #include <filesystem>
@@ -9,6 +9,7 @@
 
 #include "app/shopfloor/imgui_layer.h"
 #include "app/shopfloor/input_mapping.h"
+#include "app/shopfloor/panel_drawing.h"
 #include "app/shopfloor/scene_renderer.h"
 #include "app/shopfloor/ui_drawing.h"
 #include "app/shopfloor/window.h"
@@ -38,6 +39,8 @@ class FrontEnd {
   Window& GetWindow() { return _window; }
   const engine::DrawList& LastDrawList() const { return _drawList; }
   SceneRenderer& Scene() { return *_scene; }
+  // The debug panel window drawn over the frame (null: none).
+  void SetDebugPanel(DebugPanel* panel) { _debugPanel = panel; }
 
  private:
   Window _window;
@@ -46,6 +49,8 @@ class FrontEnd {
   UiDrawing _ui;
   InputMapping _input;
   engine::DrawList _drawList;
+  DebugPanel* _debugPanel = nullptr;
+  PanelDrawing _panelDrawing;
 };
 
 }  // namespace shopfloor

@@ -1,5 +1,7 @@
 #include "app/shopfloor/input_mapping.h"
 
+#include <algorithm>
+
 namespace shopfloor {
 
 engine::KeyCode MapKey(SDL_Keycode key) {
@@ -47,6 +49,15 @@ void InputMapping::Apply(const SDL_Event& event, int pixelHeight, float pixelSca
       PlatformInput::ReleasePointer();
       _pointerHeld = false;
       break;
+    case SDL_FINGERDOWN:
+      if (std::find(_fingers.begin(), _fingers.end(), event.tfinger.fingerId) == _fingers.end())
+        _fingers.push_back(event.tfinger.fingerId);
+      PlatformInput::SetTouchCount(static_cast<int>(_fingers.size()));
+      break;
+    case SDL_FINGERUP:
+      std::erase(_fingers, event.tfinger.fingerId);
+      PlatformInput::SetTouchCount(static_cast<int>(_fingers.size()));
+      break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       engine::KeyCode key = MapKey(event.key.keysym.sym);
@@ -68,6 +79,8 @@ void InputMapping::Apply(const SDL_Event& event, int pixelHeight, float pixelSca
 void InputMapping::ReleaseAll() {
   if (_pointerHeld) engine::PlatformInput::ReleasePointer();
   _pointerHeld = false;
+  if (!_fingers.empty()) engine::PlatformInput::SetTouchCount(0);
+  _fingers.clear();
   for (int k = 0; k < engine::PlatformInput::KEY_COUNT; ++k)
     if (_keysHeld[k]) {
       engine::PlatformInput::ReleaseKey(static_cast<engine::KeyCode>(k));

@@ -58,6 +58,8 @@ const char* UsageText() {
          "  --content DIR      content folder (default: the content of the source tree)\n"
          "  --scene NAME       first scene (default: the scene of build index 0)\n"
          "  --screenshot FILE  write the last frame as PNG (needs a window)\n"
+         "  --analytics-log FILE  write each analytics event as a JSON line to FILE in the\n"
+         "                     data folder\n"
          "  --seed N           seed the random numbers and identities (0 to 4294967295), so that\n"
          "                     a bounded headless run repeats exactly\n"
          "  --report FILE      write the economy report (JSON) when the run ends\n"
@@ -108,12 +110,14 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       if (!value(v)) return fail("--seed needs a number");
       if (!ParseSeed(v, seed)) return fail("--seed needs a whole number from 0 to 4294967295, not '" + v + "'");
       o.seed = seed;
-    } else if (a == "--data-dir" || a == "--content" || a == "--screenshot" || a == "--scene" || a == "--report") {
+    } else if (a == "--data-dir" || a == "--content" || a == "--screenshot" || a == "--scene" ||
+               a == "--analytics-log" || a == "--report") {
       if (!value(v) || v.empty()) return fail(a + " needs a value");
       if (a == "--data-dir") o.dataDir = v;
       if (a == "--content") o.content = v;
       if (a == "--screenshot") o.screenshot = v;
       if (a == "--scene") o.scene = v;
+      if (a == "--analytics-log") o.analyticsLog = v;
       if (a == "--report") o.report = v;
     } else if (a == "--drag") {
       std::array<double, 5> drag{};

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "app/shopfloor/analytics_log.h"
 #include "app/shopfloor/autopilot.h"
 #include "app/shopfloor/console_text.h"
 #include "app/shopfloor/data_folder.h"
@@ -101,15 +102,18 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
       } catch (const std::exception& e) {
         throw std::runtime_error(std::string(e.what()) + " (--headless runs without a window)");
       }
-      debugPanel->SetPixelScale(frontEnd->GetWindow().PixelScale());
+      frontEnd->SetDebugPanel(debugPanel.get());
       driver.GetWorld().onDraw.Add<&FrontEnd::Draw>(frontEnd.get());
     }
+    if (std::string problem = StartAnalytics(dataFolder, o.analyticsLog); !problem.empty())
+      throw std::runtime_error(problem + " (choose another with --analytics-log FILE)");
     // Game code may read the screen size from its first Awake.
     if (frontEnd) engine::PlatformInput::SetScreenSize(frontEnd->GetWindow().PixelWidth(), frontEnd->GetWindow().PixelHeight());
     driver.Start();
     for (const auto& failure : driver.StartupFailures()) err << "shopfloor: start-up failure: " << failure << "\n";
     out << fmt::format("shopfloor: started {}, scenes: {}\n", o.headless ? "headless" : "in a window", LoadedSceneNames());
     out << "shopfloor: saves go to " << (dataFolder / "saves").string() << "\n";
+    if (!o.analyticsLog.empty()) out << "shopfloor: analytics events go to " << (dataFolder / o.analyticsLog).string() << "\n";
     if (paced) out << "shopfloor: running in real time until stopped (Ctrl+C); --seconds or --frames run a bounded game at full speed\n";
     out.flush();
 

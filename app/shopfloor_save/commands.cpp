@@ -1,6 +1,7 @@
 #include "app/shopfloor_save/commands.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cerrno>

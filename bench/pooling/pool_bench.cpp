@@ -3,7 +3,7 @@
 
 #include "engine/driver.h"
 #include "engine/game_object.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "pooling/component_pool.h"
 #include "pooling/pool_element_behaviour.h"
 #include "tests/testing/alloc_counter.h"

@@ -1,7 +1,7 @@
 #include "components/groups/menu.h"
 
 #include "core/input/input.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 
 namespace corvane::Components::Runtime {
 

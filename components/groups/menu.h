@@ -23,7 +23,6 @@ class Menu : public GroupItemBase<Menu> {
         .Add("closeOnEscape", &Menu::_closeOnEscape)
         .Add("sharedContent", &Menu::_sharedContent);
   }
-  std::string_view TypeName() const override { return "Menu"; }
 
   using GroupItemBase<Menu>::Open;
   using GroupItemBase<Menu>::Close;

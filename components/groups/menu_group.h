@@ -15,7 +15,6 @@ class MenuGroup : public GroupBase<Menu> {
     GroupBase<Menu>::DeclareFields(f);
     f.Add("closeAllAtStart", &MenuGroup::_closeAllAtStart).Add("openAtStart", &MenuGroup::_openAtStart);
   }
-  std::string_view TypeName() const override { return "MenuGroup"; }
 
   void SetCloseAllAtStart(bool v) { _closeAllAtStart = v; }
   void SetOpenAtStart(Menu* menu) { _openAtStart = Common::Runtime::Optional<engine::Ref<Menu>>(engine::Ref<Menu>(menu)); }

@@ -1,6 +1,6 @@
 #include "components/groups/tab.h"
 
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 
 namespace corvane::Components::Runtime {
 

@@ -25,7 +25,6 @@ class Tab : public GroupItemBase<Tab>, public engine::ui::IPointerClickHandler {
         .Add("activeSprite", &Tab::_activeSprite)
         .Add("inactiveSprite", &Tab::_inactiveSprite);
   }
-  std::string_view TypeName() const override { return "Tab"; }
 
   using GroupItemBase<Tab>::Open;
   using GroupItemBase<Tab>::Close;

@@ -13,7 +13,6 @@ class TabGroup : public GroupBase<Tab> {
     GroupBase<Tab>::DeclareFields(f);
     f.Add("openAtStart", &TabGroup::_openAtStart);
   }
-  std::string_view TypeName() const override { return "TabGroup"; }
 
   void SetOpenAtStart(Tab* tab) { _openAtStart = tab; }
 

@@ -17,7 +17,6 @@ class Page : public engine::Component {
   static void DeclareFields(engine::FieldList<S>& f) {
     f.Add("grid", &Page::_grid);
   }
-  std::string_view TypeName() const override { return "Page"; }
 
   engine::ui::GridLayoutGroup* Grid() const { return _grid.Get(); }
   void SetGrid(engine::ui::GridLayoutGroup* grid) { _grid = grid; }

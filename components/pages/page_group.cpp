@@ -1,6 +1,6 @@
 #include "components/pages/page_group.h"
 
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 
 namespace corvane::Components::Runtime::Pages {
 

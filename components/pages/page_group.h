@@ -21,7 +21,6 @@ class PageGroup : public engine::Component {
   static void DeclareFields(engine::FieldList<S>& f) {
     f.Add("pageSource", &PageGroup::_pageSource).Add("content", &PageGroup::_content).Add("offset", &PageGroup::_offset);
   }
-  std::string_view TypeName() const override { return "PageGroup"; }
 
   void Setup(engine::Template* pageSource, engine::ui::RectTransform* content, float offset);
 

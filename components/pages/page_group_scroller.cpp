@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/time.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 
 namespace corvane::Components::Runtime::Pages {
 

@@ -22,7 +22,6 @@ class PageGroupScroller : public engine::Component,
         .Add("pageChangeSpeed", &PageGroupScroller::_pageChangeSpeed)
         .Add("progress", &PageGroupScroller::_progress);
   }
-  std::string_view TypeName() const override { return "PageGroupScroller"; }
 
   void Setup(PageGroup* group, engine::ui::RectTransform* viewRect, PageProgressPoints* progress = nullptr);
 

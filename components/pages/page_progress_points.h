@@ -23,7 +23,6 @@ class PageProgressPoints : public engine::Component {
         .Add("parent", &PageProgressPoints::_parent)
         .Add("pointSource", &PageProgressPoints::_pointSource);
   }
-  std::string_view TypeName() const override { return "PageProgressPoints"; }
 
   void Setup(std::string positive, std::string negative, engine::GameObject* parent, engine::Template* pointSource);
 

@@ -6,16 +6,15 @@
 
 namespace corvane::Common::Runtime {
 namespace {
-std::unique_ptr<RandomSource> g_random;
-const bool g_reset = [] {
-  engine::Statics::OnReset([] { g_random.reset(); });
-  return true;
-}();
+struct Source {
+  std::unique_ptr<RandomSource> random;
+};
 }  // namespace
 
 RandomSource& CollectionExt::Random() {
-  if (!g_random) g_random = std::make_unique<RandomSource>();
-  return *g_random;
+  auto& random = engine::StaticState<Source>().random;
+  if (!random) random = std::make_unique<RandomSource>();
+  return *random;
 }
 
 }  // namespace corvane::Common::Runtime

@@ -1,4 +1,5 @@
 #include "core/common/guid_field.h"
+#include "engine/fields_json.h"
 
 #include "engine/random.h"
 

@@ -3,6 +3,7 @@
 #include "engine/asset.h"
 #include "engine/component.h"
 #include "engine/object.h"
+#include "engine/fields_json.h"
 
 namespace corvane::Common::Runtime {
 
@@ -36,6 +37,10 @@ SerializableType SerializableType::ObjectBase() { return Of<engine::Object>(); }
 }  // namespace corvane::Common::Runtime
 
 namespace engine {
+
+Json FieldTraits<corvane::Common::Runtime::SerializableType>::Show(const SerializableType& v) {
+  return Json{{"type", v.TypeString()}, {"assembly", v.AssemblyString()}};
+}
 
 void FieldTraits<corvane::Common::Runtime::SerializableType>::Load(SerializableType& v, const Json& j,
                                                                    LoadContext& ctx) {

@@ -57,9 +57,7 @@ struct FieldTraits<corvane::Common::Runtime::SerializableType> {
   static void Copy(SerializableType& dst, const SerializableType& src, CopyContext&) {
     dst.SetNames(src.TypeString(), src.AssemblyString());
   }
-  static Json Show(const SerializableType& v) {
-    return Json{{"type", v.TypeString()}, {"assembly", v.AssemblyString()}};
-  }
+  static Json Show(const SerializableType& v);
 };
 
 }  // namespace engine

@@ -10,16 +10,15 @@
 
 namespace corvane::Common::Runtime {
 namespace {
-std::unique_ptr<RandomSource> g_random;
-const bool g_reset = [] {
-  engine::Statics::OnReset([] { g_random.reset(); });
-  return true;
-}();
+struct Source {
+  std::unique_ptr<RandomSource> random;
+};
 }  // namespace
 
 RandomSource& VectorExt::Random() {
-  if (!g_random) g_random = std::make_unique<RandomSource>();
-  return *g_random;
+  auto& random = engine::StaticState<Source>().random;
+  if (!random) random = std::make_unique<RandomSource>();
+  return *random;
 }
 
 bool VectorExt::Approximately(const engine::Vector3& a, const engine::Vector3& b, float tolerance) {

@@ -2,15 +2,14 @@
 
 #include "engine/game_object.h"
 #include "engine/statics.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 
 namespace corvane::Common::Runtime {
 namespace {
-engine::Ref<DelayedCall::Engine> g_engine;
-const bool g_reset = [] {
-  engine::Statics::OnReset([] { g_engine.Reset(); });
-  return true;
-}();
+struct Host {
+  engine::Ref<DelayedCall::Engine> engine;
+};
+engine::Ref<DelayedCall::Engine>& TheEngine() { return engine::StaticState<Host>().engine; }
 
 engine::Routine WaitThenCall(engine::Action action, engine::Wait instruction) {
   co_await std::move(instruction);
@@ -36,12 +35,12 @@ void Run(engine::Component* host, engine::Routine routine) {
 ENGINE_REGISTER_TYPE(DelayedCall::Engine, "DelayedCall.Engine");
 
 DelayedCall::Engine* DelayedCall::SharedEngine() {
-  if (!g_engine) {
+  if (!TheEngine()) {
     engine::GameObject* obj = engine::GameObject::Create("delayed_calls");
     engine::GameObject::DontDestroyOnLoad(obj);
-    g_engine = engine::Ref<Engine>(obj->AddComponent<Engine>());
+    TheEngine() = engine::Ref<Engine>(obj->AddComponent<Engine>());
   }
-  return g_engine.Get();
+  return TheEngine().Get();
 }
 
 void DelayedCall::CustomInstruction(engine::Component* host, engine::Action action, engine::Wait instruction) {

@@ -2,7 +2,7 @@
 
 #include "engine/game_object.h"
 #include "engine/statics.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 
 namespace corvane::Common::Runtime {
 namespace {
@@ -24,20 +24,17 @@ struct State {
   Vector2 pointerPosition;
 };
 
-State g_state;
-engine::Ref<Input::Engine> g_engine;
-const bool g_reset = [] {
-  engine::Statics::OnReset([] {
-    g_state = State{};
-    g_engine.Reset();
-  });
-  return true;
-}();
+struct Shared {
+  State state;
+  engine::Ref<Input::Engine> engine;
+};
+State& RawState() { return engine::StaticState<Shared>().state; }
+engine::Ref<Input::Engine>& SharedRef() { return engine::StaticState<Shared>().engine; }
 
 // First use: the sampler exists and the threshold is set.
 State& S() {
   Input::SharedEngine();
-  return g_state;
+  return RawState();
 }
 
 Vector2 ScreenSize() {
@@ -48,17 +45,17 @@ Vector2 ScreenSize() {
 ENGINE_REGISTER_TYPE(Input::Engine, "Input.Engine");
 
 Input::Engine* Input::SharedEngine() {
-  if (!g_engine) {
+  if (!SharedRef()) {
     engine::GameObject* obj = engine::GameObject::Create("input");
     engine::GameObject::DontDestroyOnLoad(obj);
-    g_engine = engine::Ref<Engine>(obj->AddComponent<Engine>());
-    g_state.swipeThreshold = SWIPE_THRESHOLD;
+    SharedRef() = engine::Ref<Engine>(obj->AddComponent<Engine>());
+    RawState().swipeThreshold = SWIPE_THRESHOLD;
   }
-  return g_engine.Get();
+  return SharedRef().Get();
 }
 
 void Input::Engine::Update() {
-  State& s = g_state;
+  State& s = RawState();
   Vector2 p = PlatformInput::PointerPosition();
   s.pointerPosition = ScreenPointToViewport(p);
   s.pointerDelta = s.pointerPosition - s.lastPointerPosition;

@@ -25,7 +25,6 @@ class Input {
    public:
     static constexpr int EXECUTION_ORDER = 1000;
     int ExecutionOrder() const override { return EXECUTION_ORDER; }
-    std::string_view TypeName() const override { return "Input.Engine"; }
 
    protected:
     void Update() override;

@@ -6,18 +6,20 @@
 #include "engine/game_object.h"
 #include "engine/startup.h"
 #include "engine/statics.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 
 namespace corvane::Common::Runtime {
 namespace {
-engine::Ref<SubSystemsInitializer::Updater> g_instance;
+struct UpdaterSlot {
+  engine::Ref<SubSystemsInitializer::Updater> updater;
+};
+engine::Ref<SubSystemsInitializer::Updater>& TheInstance() { return engine::StaticState<UpdaterSlot>().updater; }
 
 const bool g_hooks = [] {
   engine::Startup::Register(engine::StartupPhase::BeforeFirstScene, "SubSystemsInitializer.InitializeSubsystems",
                             &SubSystemsInitializer::InitializeSubsystems);
   engine::Startup::Register(engine::StartupPhase::AfterFirstScene, "SubSystemsInitializer.SpawnInstance",
                             &SubSystemsInitializer::SpawnInstance);
-  engine::Statics::OnReset([] { g_instance.Reset(); });
   return true;
 }();
 }  // namespace
@@ -40,10 +42,10 @@ void SubSystemsInitializer::SpawnInstance() {
   engine::GameObject* obj = engine::GameObject::Create("subsystems_updater");
   Updater* updater = obj->AddComponent<Updater>();
   updater->Init();
-  g_instance = engine::Ref<Updater>(updater);
+  TheInstance() = engine::Ref<Updater>(updater);
 }
 
-SubSystemsInitializer::Updater* SubSystemsInitializer::Instance() { return g_instance.Get(); }
+SubSystemsInitializer::Updater* SubSystemsInitializer::Instance() { return TheInstance().Get(); }
 
 void SubSystemsInitializer::Updater::Init() {
   _subSystems.clear();

@@ -6,7 +6,7 @@
 #include "engine/log.h"
 #include "engine/startup.h"
 #include "engine/statics.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 
 namespace corvane::Core::Runtime::Debugging::Binding {
 namespace {

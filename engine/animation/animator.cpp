@@ -1,7 +1,7 @@
 #include "engine/animation/animator.h"
 
 #include "engine/time.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/transform.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 
 namespace engine {
 

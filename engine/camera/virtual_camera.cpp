@@ -1,35 +1,27 @@
 #include "engine/camera/virtual_camera.h"
 
-#include <algorithm>
-
 #include "engine/render/camera.h"
-#include "engine/statics.h"
 #include "engine/time.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 
 namespace engine {
 namespace {
-std::vector<VirtualCamera*> g_live;
 std::uint64_t g_nextStamp = 1;
-const bool g_reset = [] {
-  Statics::OnReset([] { g_live.clear(); });
-  return true;
-}();
 }  // namespace
 
 ENGINE_REGISTER_TYPE(VirtualCamera, "VirtualCamera");
 ENGINE_REGISTER_TYPE(CameraBrain, "CameraBrain");
 
-const std::vector<VirtualCamera*>& VirtualCamera::Live() { return g_live; }
+const std::vector<VirtualCamera*>& VirtualCamera::Live() { return EnabledInstances<VirtualCamera>::All(); }
 
 void VirtualCamera::OnEnable() {
   _stamp = g_nextStamp++;
-  g_live.push_back(this);
+  _enabled.Join(this);
 }
 
 void VirtualCamera::PutFirstAmongEqualPriority() { _stamp = g_nextStamp++; }
 
-void VirtualCamera::OnDisable() { std::erase(g_live, this); }
+void VirtualCamera::OnDisable() { _enabled.Leave(); }
 
 void VirtualCamera::LateUpdate() {
   if (GameObject* target = follow.Get()) GetTransform().SetPosition(target->GetTransform().Position() + followOffset);
@@ -63,7 +55,7 @@ BlendDefinition CameraBrain::BlendFor(const VirtualCamera* from, const VirtualCa
 
 VirtualCamera* CameraBrain::Winner() const {
   VirtualCamera* best = nullptr;
-  for (VirtualCamera* c : g_live)
+  for (VirtualCamera* c : VirtualCamera::Live())
     if (!best || c->priority > best->priority || (c->priority == best->priority && c->ActivationStamp() > best->ActivationStamp()))
       best = c;
   return best;

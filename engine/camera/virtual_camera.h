@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/enabled_instances.h"
 #include "engine/event.h"
 #include "engine/fields.h"
 #include "engine/game_object.h"
@@ -45,6 +46,7 @@ class VirtualCamera : public Component {
 
  private:
   std::uint64_t _stamp = 0;
+  EnabledInstances<VirtualCamera>::Membership _enabled;
 };
 
 enum class BlendStyle { Cut = 0, EaseInOut = 1, Linear = 2, EaseIn = 3, EaseOut = 4 };

@@ -2,7 +2,7 @@
 
 #include "engine/random.h"
 #include "engine/time.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 
 namespace engine {
 

@@ -13,11 +13,10 @@
 
 namespace engine {
 namespace {
-NavMesh* g_current = nullptr;
-const bool g_reset = [] {
-  Statics::OnReset([] { g_current = nullptr; });
-  return true;
-}();
+struct CurrentMesh {
+  NavMesh* mesh = nullptr;
+};
+NavMesh*& CurrentSlot() { return StaticState<CurrentMesh>().mesh; }
 
 constexpr int MAX_POLYS = 512;
 constexpr unsigned short WALK_FLAG = 1;
@@ -32,11 +31,11 @@ struct Owned {
 NavMesh::NavMesh() = default;
 NavMesh::~NavMesh() {
   Release();
-  if (g_current == this) g_current = nullptr;
+  if (CurrentSlot() == this) CurrentSlot() = nullptr;
 }
 
-NavMesh* NavMesh::Current() { return g_current; }
-void NavMesh::SetCurrent(NavMesh* mesh) { g_current = mesh; }
+NavMesh* NavMesh::Current() { return CurrentSlot(); }
+void NavMesh::SetCurrent(NavMesh* mesh) { CurrentSlot() = mesh; }
 
 void NavMesh::Release() {
   dtFreeNavMeshQuery(_query);

@@ -4,7 +4,7 @@
 #include "engine/navigation/off_mesh_link.h"
 #include "engine/physics/collider.h"
 #include "engine/scene.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 
 namespace engine {
 

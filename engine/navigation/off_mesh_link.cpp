@@ -1,37 +1,33 @@
 #include "engine/navigation/off_mesh_link.h"
 
-#include <algorithm>
-
 #include "engine/statics.h"
 #include "engine/transform.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 
 namespace engine {
 namespace {
-struct Links {
-  std::vector<OffMeshLink*> live;
-  int nextId = 1;
+struct NextId {
+  int value = 1;
 };
-Links& State() { return StaticState<Links>(); }
 }  // namespace
 
 ENGINE_REGISTER_TYPE(OffMeshLink, "OffMeshLink");
 
-const std::vector<OffMeshLink*>& OffMeshLink::Live() { return State().live; }
+const std::vector<OffMeshLink*>& OffMeshLink::Live() { return EnabledInstances<OffMeshLink>::All(); }
 
 OffMeshLink* OffMeshLink::Find(int id) {
-  for (OffMeshLink* link : State().live)
+  for (OffMeshLink* link : Live())
     if (link->_id == id) return link;
   return nullptr;
 }
 
 int OffMeshLink::Id() const {
-  if (_id == 0) _id = State().nextId++;
+  if (_id == 0) _id = StaticState<NextId>().value++;
   return _id;
 }
 
-void OffMeshLink::OnEnable() { State().live.push_back(this); }
-void OffMeshLink::OnDisable() { std::erase(State().live, this); }
+void OffMeshLink::OnEnable() { _enabled.Join(this); }
+void OffMeshLink::OnDisable() { _enabled.Leave(); }
 
 Vector3 OffMeshLink::StartPosition() const { return GetTransform().Position(); }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/enabled_instances.h"
 #include "engine/fields.h"
 #include "engine/game_object.h"
 #include "engine/navigation/nav_mesh.h"
@@ -42,6 +43,7 @@ class OffMeshLink : public Component {
 
  private:
   mutable int _id = 0;  // given on first use
+  EnabledInstances<OffMeshLink>::Membership _enabled;
 };
 
 }  // namespace engine

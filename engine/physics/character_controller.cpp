@@ -4,7 +4,7 @@
 
 #include "engine/game_object.h"
 #include "engine/physics/physics_world.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 
 namespace engine {
 

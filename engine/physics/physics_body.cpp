@@ -5,7 +5,7 @@
 #include "engine/game_object.h"
 #include "engine/physics/physics_world.h"
 #include "engine/time.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 
 namespace engine {
 

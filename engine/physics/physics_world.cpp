@@ -12,15 +12,10 @@
 namespace engine {
 namespace {
 
-std::unique_ptr<PhysicsWorld>& Slot() {
-  static std::unique_ptr<PhysicsWorld> slot;
-  return slot;
-}
-
-const bool g_reset = [] {
-  Statics::OnReset([] { Slot().reset(); });
-  return true;
-}();
+struct CurrentWorld {
+  std::unique_ptr<PhysicsWorld> world;
+};
+std::unique_ptr<PhysicsWorld>& Slot() { return StaticState<CurrentWorld>().world; }
 
 std::pair<std::uint64_t, std::uint64_t> Key(const Collider* a, const Collider* b) {
   std::uint64_t x = a->CreationSequence(), y = b->CreationSequence();
@@ -31,13 +26,10 @@ bool Live(const Collider* c) { return !c->IsDestroyed() && c->IsActiveAndEnabled
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(World& world) : _world(&world) {
-  world.onPhysicsStep.Add(Event<>::Handler::Bind<&PhysicsWorld::Step>(this));
-}
+PhysicsWorld::PhysicsWorld(World& world)
+    : _world(&world), _step(world.onPhysicsStep.Subscribe<&PhysicsWorld::Step>(this)) {}
 
-PhysicsWorld::~PhysicsWorld() {
-  if (World::TryCurrent() == _world) _world->onPhysicsStep.Remove(Event<>::Handler::Bind<&PhysicsWorld::Step>(this));
-}
+PhysicsWorld::~PhysicsWorld() = default;
 
 PhysicsWorld& PhysicsWorld::Current() {
   World& world = World::Current();

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/event.h"
 #include "engine/physics/broad_phase.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/shapes.h"
@@ -98,6 +99,7 @@ class PhysicsWorld {
   void SortBodyIndex();
 
   World* _world;
+  Subscription _step;  // to the world's physics step
   Vector3 _gravity{0.0f, -9.81f, 0.0f};
   std::vector<Registered> _colliders;  // in registration order
   std::vector<PhysicsBody*> _bodies;   // in registration order

@@ -5,32 +5,15 @@
 
 #include "engine/game_object.h"
 #include "engine/input.h"
-#include "engine/statics.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 
 namespace engine {
 namespace {
-std::vector<Camera*>& LiveCameras() {
-  static std::vector<Camera*> list;
-  return list;
-}
-const bool g_reset = [] {
-  Statics::OnReset([] { LiveCameras().clear(); });
-  return true;
-}();
+const std::vector<Camera*>& LiveCameras() { return EnabledInstances<Camera>::All(); }
 }  // namespace
 
-Camera::~Camera() { OnDisable(); }
-
-void Camera::OnEnable() {
-  auto& list = LiveCameras();
-  if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
-}
-
-void Camera::OnDisable() {
-  auto& list = LiveCameras();
-  list.erase(std::remove(list.begin(), list.end(), this), list.end());
-}
+void Camera::OnEnable() { _enabled.Join(this); }
+void Camera::OnDisable() { _enabled.Leave(); }
 
 int Camera::PixelWidth() const { return PlatformInput::ScreenWidth(); }
 int Camera::PixelHeight() const { return PlatformInput::ScreenHeight(); }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/enabled_instances.h"
 #include "engine/fields.h"
 #include "engine/render/matrix4x4.h"
 #include "engine/render/ray.h"
@@ -34,8 +35,6 @@ class Camera : public Component {
         .Add("orthographicSize", &Camera::_orthographicSize)
         .Add("backgroundColor", &Camera::_backgroundColor);
   }
-  std::string_view TypeName() const override { return "Camera"; }
-  ~Camera() override;
 
   // Vertical field of view in degrees.
   float FieldOfView() const { return _fieldOfView; }
@@ -86,6 +85,7 @@ class Camera : public Component {
   bool _orthographic = false;
   float _orthographicSize = 5.0f;
   Color _backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
+  EnabledInstances<Camera>::Membership _enabled;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/enabled_instances.h"
 #include "engine/fields.h"
 #include "engine/math.h"
 
@@ -17,8 +18,6 @@ class Light : public Component {
   static void DeclareFields(FieldList<T>& f) {
     f.Add("color", &Light::_color).Add("intensity", &Light::_intensity);
   }
-  std::string_view TypeName() const override { return "Light"; }
-  ~Light() override;
 
   Color GetColor() const { return _color; }
   void SetColor(Color c) { _color = c; }
@@ -35,6 +34,7 @@ class Light : public Component {
  private:
   Color _color = Color::White();
   float _intensity = 1.0f;
+  EnabledInstances<Light>::Membership _enabled;
 };
 
 }  // namespace engine

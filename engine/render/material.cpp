@@ -1,7 +1,7 @@
 #include "engine/render/material.h"
 
 #include "engine/render/shader.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 
 namespace engine {
 

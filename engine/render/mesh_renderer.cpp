@@ -1,6 +1,6 @@
 #include "engine/render/mesh_renderer.h"
 
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 
 namespace engine {
 

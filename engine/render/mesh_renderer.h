@@ -12,7 +12,6 @@ class MeshRenderer : public Renderer {
     Renderer::DeclareFields(f);
     f.Add("mesh", &MeshRenderer::_mesh);
   }
-  std::string_view TypeName() const override { return "MeshRenderer"; }
 
   PrimitiveType MeshType() const override { return _mesh; }
   void SetMeshType(PrimitiveType mesh) { _mesh = mesh; }

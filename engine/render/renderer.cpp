@@ -2,25 +2,13 @@
 
 #include "engine/exceptions.h"
 #include "engine/render/shader.h"
-#include "engine/statics.h"
 
 namespace engine {
 namespace {
-std::vector<Renderer*>& LiveList() {
-  static std::vector<Renderer*> list;
-  return list;
-}
-const bool g_reset = [] {
-  Statics::OnReset([] { LiveList().clear(); });
-  return true;
-}();
-
 void CheckIndex(int index) {
   if (index < 0) throw ArgumentOutOfRangeException("materialIndex must not be negative: " + std::to_string(index));
 }
 }  // namespace
-
-Renderer::~Renderer() { OnDisable(); }
 
 Material* Renderer::SharedMaterial() const {
   return _sharedMaterials.empty() ? nullptr : _sharedMaterials.front().Get();
@@ -100,23 +88,9 @@ Color Renderer::DrawColor(int materialIndex) const {
   return Color::White();
 }
 
-const std::vector<Renderer*>& Renderer::Live() { return LiveList(); }
+const std::vector<Renderer*>& Renderer::Live() { return EnabledInstances<Renderer>::All(); }
 
-void Renderer::OnEnable() {
-  if (_liveIndex != SIZE_MAX) return;
-  _liveIndex = LiveList().size();
-  LiveList().push_back(this);
-}
-
-void Renderer::OnDisable() {
-  if (_liveIndex == SIZE_MAX) return;
-  auto& list = LiveList();
-  // Keep the order of the others: renderers after this one move up by one.
-  if (_liveIndex < list.size() && list[_liveIndex] == this) {
-    list.erase(list.begin() + static_cast<std::ptrdiff_t>(_liveIndex));
-    for (std::size_t k = _liveIndex; k < list.size(); ++k) list[k]->_liveIndex = k;
-  }
-  _liveIndex = SIZE_MAX;
-}
+void Renderer::OnEnable() { _enabled.Join(this); }
+void Renderer::OnDisable() { _enabled.Leave(); }
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/enabled_instances.h"
 #include "engine/fields.h"
 #include "engine/render/material.h"
 #include "engine/render/material_property_block.h"
@@ -26,8 +27,6 @@ class Renderer : public Component {
   static void DeclareFields(FieldList<T>& f) {
     f.Add("materials", &Renderer::_sharedMaterials);
   }
-  ~Renderer() override;
-
   // The first shared material (null when there is none).
   Material* SharedMaterial() const;
   void SetSharedMaterial(Material* material);
@@ -65,7 +64,7 @@ class Renderer : public Component {
   std::vector<std::unique_ptr<Material>> _ownMaterials;
   std::optional<MaterialPropertyBlock> _block;
   std::vector<std::optional<MaterialPropertyBlock>> _indexBlocks;
-  std::size_t _liveIndex = SIZE_MAX;
+  EnabledInstances<Renderer>::Membership _enabled;
 };
 
 }  // namespace engine

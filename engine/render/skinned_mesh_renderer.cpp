@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/exceptions.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 
 namespace engine {
 

@@ -16,7 +16,6 @@ class SkinnedMeshRenderer : public Renderer {
     Renderer::DeclareFields(f);
     f.Add("mesh", &SkinnedMeshRenderer::_mesh).Add("blendShapeWeights", &SkinnedMeshRenderer::_weights);
   }
-  std::string_view TypeName() const override { return "SkinnedMeshRenderer"; }
 
   PrimitiveType MeshType() const override { return _mesh; }
   void SetMeshType(PrimitiveType mesh) { _mesh = mesh; }

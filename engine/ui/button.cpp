@@ -1,6 +1,6 @@
 #include "engine/ui/button.h"
 
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "engine/ui/canvas_group.h"
 
 namespace engine::ui {

@@ -15,7 +15,6 @@ class Button : public Component, public IPointerClickHandler {
   static void DeclareFields(FieldList<T>& f) {
     f.Add("interactable", &Button::_interactable);
   }
-  std::string_view TypeName() const override { return "Button"; }
 
   bool Interactable() const { return _interactable; }
   void SetInteractable(bool v) { _interactable = v; }

@@ -5,22 +5,12 @@
 
 #include "engine/game_object.h"
 #include "engine/input.h"
-#include "engine/statics.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine::ui {
 namespace {
-std::vector<Canvas*>& EnabledCanvases() {
-  static std::vector<Canvas*> canvases;
-  return canvases;
-}
-const bool g_reset = [] {
-  Statics::OnReset([] { EnabledCanvases().clear(); });
-  return true;
-}();
-
 void LayoutTree(GameObject* object) {
   if (!object->ActiveInHierarchy()) return;
   if (auto* rect = object->GetComponent<RectTransform>()) rect->Synchronise();
@@ -67,15 +57,15 @@ std::vector<Canvas*> Canvas::RootCanvases() {
 
 void Canvas::RootCanvases(std::vector<Canvas*>& out) {
   out.clear();
-  for (Canvas* c : EnabledCanvases())
+  for (Canvas* c : EnabledInstances<Canvas>::All())
     if (c->IsRootCanvas()) out.push_back(c);
   // Insertion sort: stable, and without the buffer a stable sort allocates.
   for (std::size_t i = 1; i < out.size(); ++i)
     for (std::size_t j = i; j > 0 && out[j - 1]->_sortingOrder > out[j]->_sortingOrder; --j) std::swap(out[j - 1], out[j]);
 }
 
-void Canvas::OnEnable() { EnabledCanvases().push_back(this); }
-void Canvas::OnDisable() { std::erase(EnabledCanvases(), this); }
+void Canvas::OnEnable() { _enabled.Join(this); }
+void Canvas::OnDisable() { _enabled.Leave(); }
 
 void Canvas::LateUpdate() {
   if (IsRootCanvas()) Layout();

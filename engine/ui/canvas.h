@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/enabled_instances.h"
 #include "engine/fields.h"
 #include "engine/math.h"
 
@@ -37,7 +38,6 @@ class Canvas : public Component {
         .Add("referenceResolution", &Canvas::_referenceResolution)
         .Add("matchWidthOrHeight", &Canvas::_matchWidthOrHeight);
   }
-  std::string_view TypeName() const override { return "Canvas"; }
   int ExecutionOrder() const override { return LAYOUT_ORDER; }
 
   RenderMode GetRenderMode() const { return _renderMode; }
@@ -75,6 +75,7 @@ class Canvas : public Component {
   float _scaleFactor = 1.0f;
   Vector2 _referenceResolution;  // zero: use the scale factor
   float _matchWidthOrHeight = 0.0f;
+  EnabledInstances<Canvas>::Membership _enabled;
 };
 
 }  // namespace engine::ui

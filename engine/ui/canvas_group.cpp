@@ -1,7 +1,7 @@
 #include "engine/ui/canvas_group.h"
 
 #include "engine/game_object.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 
 namespace engine::ui {
 namespace {

@@ -20,7 +20,6 @@ class CanvasGroup : public Component {
         .Add("blocksRaycasts", &CanvasGroup::_blocksRaycasts)
         .Add("ignoreParentGroups", &CanvasGroup::_ignoreParentGroups);
   }
-  std::string_view TypeName() const override { return "CanvasGroup"; }
 
   float Alpha() const { return _alpha; }
   void SetAlpha(float alpha) { _alpha = alpha < 0 ? 0 : (alpha > 1 ? 1 : alpha); }

@@ -1,5 +1,5 @@
 // Registrations of the element types that have no code of their own.
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 

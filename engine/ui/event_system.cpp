@@ -4,7 +4,7 @@
 
 #include "engine/input.h"
 #include "engine/statics.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_walk.h"
@@ -12,18 +12,13 @@
 
 namespace engine::ui {
 namespace {
-Ref<EventSystem> g_current;
-// Receivers of the pointer in progress; weak, as they may be destroyed while it is held.
-Ref<GameObject> g_press;
-Ref<GameObject> g_drag;
-const bool g_reset = [] {
-  Statics::OnReset([] {
-    g_current.Reset();
-    g_press.Reset();
-    g_drag.Reset();
-  });
-  return true;
-}();
+struct Pointer {
+  Ref<EventSystem> current;
+  // Receivers of the pointer in progress; weak, as they may be destroyed while it is held.
+  Ref<GameObject> press;
+  Ref<GameObject> drag;
+};
+Pointer& P() { return StaticState<Pointer>(); }
 }  // namespace
 
 ENGINE_REGISTER_TYPE(GraphicRaycaster, "GraphicRaycaster");
@@ -44,23 +39,23 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
   });
 }
 
-EventSystem* EventSystem::Current() { return g_current.Get(); }
+EventSystem* EventSystem::Current() { return P().current.Get(); }
 
 EventSystem* EventSystem::Ensure() {
-  if (!g_current) {
+  if (!P().current) {
     GameObject* go = GameObject::Create("event_system");
     GameObject::DontDestroyOnLoad(go);
     EventSystem* system = go->AddComponent<EventSystem>();
-    if (!g_current) g_current = Ref<EventSystem>(system);
+    if (!P().current) P().current = Ref<EventSystem>(system);
   }
-  return g_current.Get();
+  return P().current.Get();
 }
 
 void EventSystem::OnEnable() {
-  if (!g_current) g_current = Ref<EventSystem>(this);
+  if (!P().current) P().current = Ref<EventSystem>(this);
 }
 void EventSystem::OnDisable() {
-  if (g_current.Get() == this) g_current.Reset();
+  if (P().current.Get() == this) P().current.Reset();
 }
 
 void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
@@ -87,7 +82,7 @@ bool EventSystem::IsPointerOverGameObject() {
 }
 
 void EventSystem::Update() {
-  if (g_current.Get() != this) return;
+  if (P().current.Get() != this) return;
   Vector2 position = PlatformInput::PointerPosition();
   _pointer.delta = position - _pointer.position;
   _pointer.position = position;
@@ -117,16 +112,16 @@ void EventSystem::ProcessPress(const RaycastResult& hit) {
   GameObject* press = GetEventHandler<IPointerDownHandler>(hit.gameObject);
   if (!press) press = GetEventHandler<IPointerClickHandler>(hit.gameObject);
   GameObject* drag = GetEventHandler<IDragHandler>(hit.gameObject);
-  g_press = Ref<GameObject>(press);
-  g_drag = Ref<GameObject>(drag);
+  P().press = Ref<GameObject>(press);
+  P().drag = Ref<GameObject>(drag);
   _pointer.pointerPress = press;
   _pointer.pointerDrag = drag;
   Execute<IPointerDownHandler>(press, [&](IPointerDownHandler& h) { h.OnPointerDown(_pointer); });
 }
 
 void EventSystem::ProcessDrag() {
-  GameObject* drag = g_drag.Get();
-  _pointer.pointerPress = g_press.Get();
+  GameObject* drag = P().drag.Get();
+  _pointer.pointerPress = P().press.Get();
   _pointer.pointerDrag = drag;
   if (!drag) return;
   if (!_pointer.dragging) {
@@ -138,21 +133,21 @@ void EventSystem::ProcessDrag() {
     Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(_pointer); });
   }
   if (_pointer.delta.x != 0 || _pointer.delta.y != 0)
-    Execute<IDragHandler>(g_drag.Get(), [&](IDragHandler& h) { h.OnDrag(_pointer); });
+    Execute<IDragHandler>(P().drag.Get(), [&](IDragHandler& h) { h.OnDrag(_pointer); });
 }
 
 void EventSystem::ProcessRelease(const RaycastResult& hit) {
-  GameObject* press = g_press.Get();
+  GameObject* press = P().press.Get();
   _pointer.pointerPress = press;
-  _pointer.pointerDrag = g_drag.Get();
+  _pointer.pointerDrag = P().drag.Get();
   Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(_pointer); });
   GameObject* clickHandler = GetEventHandler<IPointerClickHandler>(hit.gameObject);
   if (press && press == clickHandler && _pointer.eligibleForClick)
     Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(_pointer); });
   if (_pointer.dragging)
-    Execute<IEndDragHandler>(g_drag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(_pointer); });
-  g_press.Reset();
-  g_drag.Reset();
+    Execute<IEndDragHandler>(P().drag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(_pointer); });
+  P().press.Reset();
+  P().drag.Reset();
   _pointer.pointerPress = nullptr;
   _pointer.pointerDrag = nullptr;
   _pointer.dragging = false;

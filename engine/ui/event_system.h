@@ -29,7 +29,6 @@ class Canvas;
 // Makes the graphics of the canvas on its object hittable by the pointer.
 class GraphicRaycaster : public Component {
  public:
-  std::string_view TypeName() const override { return "GraphicRaycaster"; }
   // Appends the hittable graphics of this canvas under eventData.position.
   void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results);
 
@@ -45,7 +44,6 @@ class EventSystem : public Component {
   static void DeclareFields(FieldList<T>& f) {
     f.Add("pixelDragThreshold", &EventSystem::_pixelDragThreshold);
   }
-  std::string_view TypeName() const override { return "EventSystem"; }
   int ExecutionOrder() const override { return EXECUTION_ORDER; }
 
   static EventSystem* Current();

@@ -24,7 +24,6 @@ class Image : public Graphic {
         .Add("fillAmount", &Image::_fillAmount)
         .Add("fillClockwise", &Image::_fillClockwise);
   }
-  std::string_view TypeName() const override { return "Image"; }
 
   const std::string& Sprite() const { return _sprite; }
   void SetSprite(std::string sprite) { _sprite = std::move(sprite); }

@@ -42,7 +42,6 @@ class LayoutElement : public Component {
         .Add("flexibleWidth", &LayoutElement::flexibleWidth)
         .Add("flexibleHeight", &LayoutElement::flexibleHeight);
   }
-  std::string_view TypeName() const override { return "LayoutElement"; }
 
   bool ignoreLayout = false;
   // Negative: unset.
@@ -125,13 +124,11 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
  public:
-  std::string_view TypeName() const override { return "HorizontalLayoutGroup"; }
   void SetLayout() override { Arrange(0); }
 };
 
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
  public:
-  std::string_view TypeName() const override { return "VerticalLayoutGroup"; }
   void SetLayout() override { Arrange(1); }
 };
 
@@ -150,7 +147,6 @@ class GridLayoutGroup : public LayoutGroup {
         .Add("constraint", &GridLayoutGroup::_constraint)
         .Add("constraintCount", &GridLayoutGroup::_constraintCount);
   }
-  std::string_view TypeName() const override { return "GridLayoutGroup"; }
 
   Vector2 CellSize() const { return _cellSize; }
   void SetCellSize(Vector2 v) { _cellSize = v; }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/game_object.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "engine/ui/canvas.h"
 
 namespace engine::ui {

@@ -29,7 +29,6 @@ class RectTransform : public Component {
         .Add("anchoredPosition", &RectTransform::_anchoredPosition)
         .Add("sizeDelta", &RectTransform::_sizeDelta);
   }
-  std::string_view TypeName() const override { return "RectTransform"; }
 
   Vector2 AnchorMin() const { return _anchorMin; }
   void SetAnchorMin(Vector2 v);

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/game_object.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 

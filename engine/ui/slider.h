@@ -28,7 +28,6 @@ class Slider : public Component, public IPointerDownHandler, public IDragHandler
         .Add("fillRect", &Slider::_fillRect)
         .Add("handleRect", &Slider::_handleRect);
   }
-  std::string_view TypeName() const override { return "Slider"; }
 
   float MinValue() const { return _minValue; }
   void SetMinValue(float v);

@@ -16,7 +16,6 @@ class Text : public Graphic {
     Graphic::DeclareFields(f);
     f.Add("text", &Text::_text).Add("fontSize", &Text::_fontSize).Add("alignment", &Text::_alignment);
   }
-  std::string_view TypeName() const override { return "Text"; }
 
   const std::string& GetText() const { return _text; }
   void SetText(std::string text) { _text = std::move(text); }

@@ -6,7 +6,7 @@
 #include "engine/log.h"
 #include "engine/render/camera.h"
 #include "engine/statics.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "game/camera/virtual_camera_setter.h"
 
 namespace Game::Scripts::Runtime::CameraSwitching {

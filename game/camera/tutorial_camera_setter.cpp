@@ -1,7 +1,7 @@
 #include "game/camera/tutorial_camera_setter.h"
 
 #include "core/delayed_calls/delayed_call.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "game/camera/camera_switcher.h"
 
 namespace Game::Scripts::Runtime::CameraSwitching {

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/exceptions.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "game/camera/camera_switcher.h"
 
 namespace Game::Scripts::Runtime::CameraSwitching {

@@ -7,7 +7,7 @@
 #include "engine/navigation/off_mesh_link.h"
 #include "engine/time.h"
 #include "engine/transform.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "game/characters/animations_controller.h"
 #include "game/characters/path_link_node.h"
 #include "tweening/tween.h"

@@ -1,6 +1,6 @@
 #include "game/characters/animation_installer.h"
 
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "game/characters/animations_controller.h"
 
 namespace Game::Scripts::Runtime::Characters {

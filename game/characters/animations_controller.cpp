@@ -1,7 +1,7 @@
 #include "game/characters/animations_controller.h"
 
 #include "engine/time.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 
 namespace Game::Scripts::Runtime::Characters {
 

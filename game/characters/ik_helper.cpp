@@ -1,7 +1,7 @@
 #include "game/characters/ik_helper.h"
 
 #include "engine/transform.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "tweening/easing/easing.h"
 #include "tweening/tween.h"
 

@@ -1,7 +1,7 @@
 #include "game/characters/path_link_node.h"
 
 #include "engine/transform.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 
 namespace Game::Scripts::Runtime::PathFinding {
 

@@ -4,7 +4,7 @@
 
 #include "engine/time.h"
 #include "engine/transform.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 
 namespace Game::Scripts::Runtime::Characters {
 

@@ -3,7 +3,7 @@
 #include "core/delayed_calls/delayed_call.h"
 #include "engine/log.h"
 #include "engine/transform.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "game/characters/ai_movement.h"
 #include "game/characters/ik_helper.h"
 

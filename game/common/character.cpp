@@ -2,7 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_body.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "game/common/character_feedback.h"
 
 namespace Game::Scripts::Runtime {

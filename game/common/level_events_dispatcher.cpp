@@ -1,6 +1,6 @@
 #include "game/common/level_events_dispatcher.h"
 
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 
 namespace Game::Scripts::Runtime {
 

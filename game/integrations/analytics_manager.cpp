@@ -3,7 +3,7 @@
 #include "core/common/string_ext.h"
 #include "engine/log.h"
 #include "engine/platform/analytics.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "game/integrations/integration_manager.h"
 
 namespace Game::Scripts::Integrations {

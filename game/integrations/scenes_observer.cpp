@@ -8,7 +8,7 @@
 #include "engine/log.h"
 #include "engine/scene_loader.h"
 #include "engine/statics.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 
 namespace corvane::PeltaIntegration {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/integrations/vibration_settings_updater.h"
 
 #include "engine/platform/haptics.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 
 namespace Game::Scripts::Runtime {
 

@@ -1,6 +1,6 @@
 #include "game/inventory/currency_container.h"
 
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "game/inventory/world_item.h"
 
 namespace Game::Scripts::Runtime::InventorySystem {

@@ -1,7 +1,7 @@
 #include "game/inventory/currency_pickup_item.h"
 
 #include "engine/game_object.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 
 namespace Game::Scripts::Runtime::InventorySystem {
 

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/log.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "game/inventory/world_item.h"
 
 namespace Game::Scripts::Runtime::InventorySystem {

@@ -2,7 +2,7 @@
 
 #include "core/delayed_calls/delayed_call.h"
 #include "engine/game_object.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "game/inventory/stockpile.h"
 
 namespace Game::Scripts::Runtime::InventorySystem {
@@ -14,21 +14,17 @@ void StockpileFeedback::Awake() {
 }
 
 void StockpileFeedback::OnEnable() {
-  if (!_subscribed)
+  if (!_changedItems.Holds())
     corvane::Common::Runtime::DelayedCall::WaitForFrame(this, engine::Action::Bind<&StockpileFeedback::Subscribe>(this));
 }
 
 void StockpileFeedback::Subscribe() {
   Stockpile* stockpile = _stockpile.Get();
-  if (!stockpile || _subscribed) return;
-  stockpile->onChangedItems.Add<&StockpileFeedback::OnChangedItems>(this);
-  _subscribed = true;
+  if (!stockpile || _changedItems.Holds()) return;
+  _changedItems = stockpile->onChangedItems.Subscribe<&StockpileFeedback::OnChangedItems>(this);
 }
 
-void StockpileFeedback::OnDestroy() {
-  if (Stockpile* stockpile = _stockpile.Get(); stockpile && _subscribed)
-    stockpile->onChangedItems.Remove<&StockpileFeedback::OnChangedItems>(this);
-}
+void StockpileFeedback::OnDestroy() { _changedItems.Release(); }
 
 void StockpileFeedback::OnChangedItems(bool, WorldItem*) { PlayFeedback(); }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/component.h"
+#include "engine/event.h"
 #include "engine/fields.h"
 #include "engine/platform/haptics.h"
 
@@ -36,7 +37,7 @@ class StockpileFeedback : public engine::Component {
 
   engine::Ref<Stockpile> _stockpile;
   engine::HapticPreset _haptic = engine::HapticPreset::LightImpact;
-  bool _subscribed = false;
+  engine::Subscription _changedItems;
 };
 
 }  // namespace Game::Scripts::Runtime::InventorySystem

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/game_object.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "game/inventory/world_item_type.h"
 #include "tweening/easing/easing.h"
 #include "tweening/tween.h"

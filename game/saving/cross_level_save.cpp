@@ -1,7 +1,7 @@
 #include "game/saving/cross_level_save.h"
 
 #include "engine/log.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 
 namespace Game::Scripts::Runtime::Saving {
 

@@ -5,7 +5,7 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/statics.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "saving/save_system.h"
 #include "scene_management/world_graph_manager.h"
 
@@ -20,6 +20,21 @@ namespace {
 struct CurrentController {
   LevelSaveController* instance = nullptr;
 };
+}  // namespace
+
+namespace {
+// The name of a listed object's scene object.
+std::string NameOf(ISavableObject* object) {
+  auto* component = dynamic_cast<engine::Component*>(object);
+  return component ? component->GetGameObject()->Name() : object->GetGUID();
+}
+// The earlier entry of objects with the GUID of objects[i]; null when it is the first.
+ISavableObject* FirstWithGuid(const std::vector<ISavableObject*>& objects, std::size_t i) {
+  std::string guid = objects[i]->GetGUID();
+  for (std::size_t j = 0; j < i; ++j)
+    if (objects[j]->GetGUID() == guid) return objects[j];
+  return nullptr;
+}
 }  // namespace
 
 LevelSaveController* LevelSaveController::Instance() { return engine::StaticState<CurrentController>().instance; }
@@ -49,9 +64,11 @@ std::vector<ISavableObject*> LevelSaveController::SavableObjects() const {
   return out;
 }
 
-void LevelSaveController::OnEnable() { SaveSystem::onBeforeSave.Add<&LevelSaveController::OnSave>(this); }
+void LevelSaveController::OnEnable() {
+  _beforeSave = SaveSystem::onBeforeSave.Subscribe<&LevelSaveController::OnSave>(this);
+}
 
-void LevelSaveController::OnDisable() { SaveSystem::onBeforeSave.Remove<&LevelSaveController::OnSave>(this); }
+void LevelSaveController::OnDisable() { _beforeSave.Release(); }
 
 void LevelSaveController::OnDestroy() {
   auto& current = engine::StaticState<CurrentController>().instance;
@@ -68,7 +85,17 @@ void LevelSaveController::Load() {
   CrossLevelSave& save = RequireSave();
   save.SetLevelPath(_levelPath);
   CrossLevelSave::Records records = save.LoadByCurrentLevel();
-  for (ISavableObject* object : SavableObjects()) {
+  std::vector<ISavableObject*> objects = SavableObjects();
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    ISavableObject* object = objects[i];
+    if (ISavableObject* first = FirstWithGuid(objects, i)) {
+      engine::Log::Error(fmt::format("LevelSaveController: {0} has the GUID {1} of {2}; it starts from its default and is "
+                                     "not saved.",
+                                     NameOf(object), object->GetGUID(), NameOf(first)),
+                         GetGameObject());
+      object->LoadDefault();
+      continue;
+    }
     const corvane::Saving::Runtime::Value* record = records.TryGet(object->GetGUID());
     if (record && object->TryLoad(*record)) continue;
     if (record)

@@ -13,6 +13,9 @@
 //   loading, and kept: a save raised while the next level loads still writes this level's
 //   objects under this level's key. A scene that is not a level of the world graph has no key:
 //   its objects start at their defaults and nothing of it is saved (logged once).
+// - Two listed objects with one GUID would both read the first one's record (a stockpile's
+//   goods twice): the later one is reported, naming both objects, and starts from its default;
+//   saving keeps only the first, as the save asset does for any repeated GUID.
 // - A listed entry that is missing or not a savable object is reported when the controller
 //   awakes and left out. Entries are held as references and resolved at each pass, so an object
 //   destroyed meanwhile is left out too.
@@ -22,6 +25,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/event.h"
 #include "engine/fields.h"
 #include "game/common/savable_object.h"
 #include "game/saving/cross_level_save.h"
@@ -65,6 +69,7 @@ class LevelSaveController : public engine::Component {
   std::vector<engine::Ref<engine::Component>> _savableObjects;
 
   std::string _levelPath;
+  engine::Subscription _beforeSave;
 };
 
 }  // namespace Game::Scripts::Runtime::Saving

@@ -1,7 +1,7 @@
 #include "game/ui/fade_screen.h"
 
 #include "core/delayed_calls/delayed_call.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "tweening/authoring/tweening_extentions.h"
 
 namespace Game::Scripts::Runtime::UI {
@@ -9,14 +9,14 @@ namespace Game::Scripts::Runtime::UI {
 using corvane::Tweening::Runtime::TweeningExtentions;
 
 void FadeScreen::OnEnable() {
-  Manager::Level.BeforeLoad.Add<&FadeScreen::OnLevelBeforeLoad>(this);
-  Manager::Level.AfterLoad.Add<&FadeScreen::OnLevelAfterLoad>(this);
+  _beforeLoad = Manager::Level.BeforeLoad.Subscribe<&FadeScreen::OnLevelBeforeLoad>(this);
+  _afterLoad = Manager::Level.AfterLoad.Subscribe<&FadeScreen::OnLevelAfterLoad>(this);
   Show(true);
 }
 
 void FadeScreen::OnDisable() {
-  Manager::Level.BeforeLoad.Remove<&FadeScreen::OnLevelBeforeLoad>(this);
-  Manager::Level.AfterLoad.Remove<&FadeScreen::OnLevelAfterLoad>(this);
+  _beforeLoad.Release();
+  _afterLoad.Release();
 }
 
 void FadeScreen::OnLevelAfterLoad(Manager*, SceneHandle*, engine::Scene) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/component.h"
+#include "engine/event.h"
 #include "engine/fields.h"
 #include "scene_management/world_graph_manager.h"
 #include "tweening/authoring/tween_runner.h"
@@ -39,6 +40,8 @@ class FadeScreen : public engine::Component {
   engine::Ref<corvane::Tweening::Runtime::TweenRunner> _fadeIn;
   engine::Ref<corvane::Tweening::Runtime::TweenRunner> _fadeOut;
   corvane::Tweening::Runtime::TweenHandle _handle;
+  engine::Subscription _beforeLoad;
+  engine::Subscription _afterLoad;
 };
 
 }  // namespace Game::Scripts::Runtime::UI

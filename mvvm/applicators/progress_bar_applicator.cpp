@@ -4,7 +4,7 @@
 
 #include "engine/exceptions.h"
 #include "engine/time.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "mvvm/mvvm_extensions.h"
 
 namespace corvane::MVVM::Runtime::Applicators {
@@ -117,19 +117,14 @@ void ProgressBarApplicator::Subscribe() {
   auto add = [this](Property<float>& handle) {
     if (!handle.HasReference()) return;
     DataModelProperty<float>* member = handle.Typed();
-    member->ValueChanged().Add<&ProgressBarApplicator::OnMemberChanged>(this);
-    _subscribed.emplace_back(member);
+    _subscriptions.push_back(member->ValueChanged().Subscribe<&ProgressBarApplicator::OnMemberChanged>(this));
   };
   add(_value);
   if (_minValue.InPropertyMode()) add(_minValue.GetTypedProperty());
   if (_maxValue.InPropertyMode()) add(_maxValue.GetTypedProperty());
 }
 
-void ProgressBarApplicator::Unsubscribe() {
-  for (auto& member : _subscribed)
-    if (DataModelProperty<float>* m = member.Get()) m->ValueChanged().Remove<&ProgressBarApplicator::OnMemberChanged>(this);
-  _subscribed.clear();
-}
+void ProgressBarApplicator::Unsubscribe() { _subscriptions.clear(); }
 
 bool ProgressBarApplicator::TargetProgress(float& progress) {
   if (!_value.HasReference()) return false;

@@ -55,7 +55,6 @@ class ProgressBarApplicator : public DataModelApplicator {
         .Add("gradient", &ProgressBarApplicator::_gradient)
         .Add("lerpSettings", &ProgressBarApplicator::_lerpSettings);
   }
-  std::string_view TypeName() const override { return "ProgressBarApplicator"; }
 
   ProgressBarApplicator();
 
@@ -102,7 +101,7 @@ class ProgressBarApplicator : public DataModelApplicator {
   engine::Gradient _gradient;
   LerpSettings _lerpSettings;
   std::unique_ptr<Lerper> _lerper;
-  std::vector<engine::Ref<DataModelProperty<float>>> _subscribed;
+  std::vector<engine::Subscription> _subscriptions;
 };
 
 }  // namespace corvane::MVVM::Runtime::Applicators

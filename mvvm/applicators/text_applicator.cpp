@@ -4,7 +4,7 @@
 
 #include "engine/log.h"
 #include "engine/time.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "mvvm/applicators/big_numbers_formatter.h"
 #include "mvvm/mvvm_extensions.h"
 
@@ -103,16 +103,11 @@ void TextApplicator::Subscribe() {
   for (Entry& e : _textParts) {
     if (!e.property.HasReference()) continue;
     DataModelProperty<>* member = e.property.Member();
-    member->VoidValueChanged().Add<&TextApplicator::OnValueChanged>(this);
-    _subscribed.emplace_back(member);
+    _subscriptions.push_back(member->VoidValueChanged().Subscribe<&TextApplicator::OnValueChanged>(this));
   }
 }
 
-void TextApplicator::Unsubscribe() {
-  for (auto& member : _subscribed)
-    if (DataModelProperty<>* m = member.Get()) m->VoidValueChanged().Remove<&TextApplicator::OnValueChanged>(this);
-  _subscribed.clear();
-}
+void TextApplicator::Unsubscribe() { _subscriptions.clear(); }
 
 void TextApplicator::SendValues() {
   if (!_dynamicText) return;

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/event.h"
 #include "engine/fields.h"
 #include "engine/ui/text.h"
 #include "mvvm/applicators/dynamic_text.h"
@@ -52,7 +53,6 @@ class TextApplicator : public DataModelApplicator {
         .Add("lerpSettings", &TextApplicator::_lerpSettings)
         .Add("useBigNumbersFormatter", &TextApplicator::_useBigNumbersFormatter);
   }
-  std::string_view TypeName() const override { return "TextApplicator"; }
 
   // Authoring from code: sets the fields and builds the dynamic text again, as on creation.
   void Setup(engine::ui::Text* text, std::vector<Entry> entries, LerpSettings settings = {}, bool useBigNumbersFormatter = false);
@@ -96,7 +96,7 @@ class TextApplicator : public DataModelApplicator {
   std::string _defaultText;
   std::unique_ptr<DynamicText> _dynamicText;
   // The members subscribed to, so that exactly these are left again.
-  std::vector<engine::Ref<DataModelProperty<>>> _subscribed;
+  std::vector<engine::Subscription> _subscriptions;
 };
 
 }  // namespace corvane::MVVM::Runtime::Applicators

@@ -4,7 +4,7 @@
 
 #include "engine/game_object.h"
 #include "engine/log.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "engine/ui/button.h"
 
 namespace corvane::MVVM::Runtime {
@@ -35,27 +35,21 @@ void EventsHub::Subscribe() {
         continue;
       }
       const engine::AuthoredEvent* response = &entry.response;
-      engine::Action call([response] { response->Invoke(); });
-      member->Invoked().Add(call);
-      _subscriptions.emplace_back(engine::Ref<DataModelEvent<>>(member), std::move(call));
+      _subscriptions.push_back(member->Invoked().Subscribe([response] { response->Invoke(); }));
     }
   }
 }
 
-void EventsHub::Unsubscribe() {
-  for (auto& [member, call] : _subscriptions)
-    if (DataModelEvent<>* m = member.Get()) m->Invoked().Remove(call);
-  _subscriptions.clear();
-}
+void EventsHub::Unsubscribe() { _subscriptions.clear(); }
 
 const AcceptAllEventsAttribute& MVVMEventInvokeButton::EventsAttribute() { return EventsHub::Entry::EventsAttribute(); }
 
 void MVVMEventInvokeButton::Awake() {
-  if (auto* button = GetComponent<engine::ui::Button>()) button->onClick.Add<&MVVMEventInvokeButton::Invoke>(this);
+  if (auto* button = GetComponent<engine::ui::Button>()) _click = button->onClick.Subscribe<&MVVMEventInvokeButton::Invoke>(this);
 }
 
 void MVVMEventInvokeButton::OnDestroy() {
-  if (auto* button = GetComponent<engine::ui::Button>()) button->onClick.Remove<&MVVMEventInvokeButton::Invoke>(this);
+  _click.Release();
 }
 
 void MVVMEventInvokeButton::Invoke() { InvokeEvents(_events, *this); }

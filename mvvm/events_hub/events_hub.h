@@ -11,6 +11,7 @@
 
 #include "engine/authored_event.h"
 #include "engine/component.h"
+#include "engine/event.h"
 #include "engine/fields.h"
 #include "mvvm/events_hub/accept_all_events_attribute.h"
 #include "mvvm/handles/event.h"
@@ -36,7 +37,6 @@ class EventsHub : public engine::Component {
   static void DeclareFields(engine::FieldList<S>& f) {
     f.Add("entries", &EventsHub::_entries);
   }
-  std::string_view TypeName() const override { return "EventsHub"; }
 
   std::vector<Entry>& Entries() { return _entries; }
   void SetEntries(std::vector<Entry> entries);
@@ -50,7 +50,7 @@ class EventsHub : public engine::Component {
   void Unsubscribe();
 
   std::vector<Entry> _entries;
-  std::vector<std::pair<engine::Ref<DataModelEvent<>>, engine::Action>> _subscriptions;
+  std::vector<engine::Subscription> _subscriptions;
 };
 
 class MVVMEventInvokeButton : public engine::Component {
@@ -59,7 +59,6 @@ class MVVMEventInvokeButton : public engine::Component {
   static void DeclareFields(engine::FieldList<S>& f) {
     f.Add("events", &MVVMEventInvokeButton::_events);
   }
-  std::string_view TypeName() const override { return "MVVMEventInvokeButton"; }
 
   static const AcceptAllEventsAttribute& EventsAttribute();
 
@@ -73,6 +72,7 @@ class MVVMEventInvokeButton : public engine::Component {
 
  private:
   std::vector<Event<>> _events;
+  engine::Subscription _click;
 };
 
 // Raises every event of a list through Event::Invoke(), reporting empty handles.

@@ -1,7 +1,7 @@
 #include "mvvm/events_hub/mvvm_event_ivoker.h"
 
 #include "engine/authored_event.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "mvvm/events_hub/events_hub.h"
 
 namespace Game::Scripts::Runtime {

@@ -17,7 +17,6 @@ class MVVMEventIvoker : public engine::Component {
   static void DeclareFields(engine::FieldList<S>& f) {
     f.Add("events", &MVVMEventIvoker::_events);
   }
-  std::string_view TypeName() const override { return "MVVMEventIvoker"; }
 
   std::vector<corvane::MVVM::Runtime::Event<>>& Events() { return _events; }
   void Invoke();

@@ -24,6 +24,10 @@ class DataModelMemberReference {
 
 [[noreturn]] void ThrowEmptyHandle();
 
+// The authored form of every handle type.
+void LoadMemberReference(DataModelMemberReference& handle, const engine::Json& j, engine::LoadContext& ctx);
+engine::Json ShowMemberReference(const DataModelMemberReference& handle);
+
 template <class P>
 P* RequireMember(P* p) {
   if (!p) ThrowEmptyHandle();
@@ -37,19 +41,15 @@ namespace engine {
 template <class H>
   requires(std::is_base_of_v<corvane::MVVM::Runtime::DataModelMemberReference, H>)
 struct FieldTraits<H> {
-  static void Load(H& handle, const Json& j, LoadContext& ctx) {
-    engine::Ref<corvane::MVVM::Runtime::DataModelMember> member;
-    FieldTraits<engine::Ref<corvane::MVVM::Runtime::DataModelMember>>::Load(member, j, ctx);
-    handle.SetReference(member.Get());
-    handle.AfterLoad();
-  }
+  static void Load(H& handle, const Json& j, LoadContext& ctx) { corvane::MVVM::Runtime::LoadMemberReference(handle, j, ctx); }
   static void Copy(H& dst, const H& src, CopyContext& ctx) {
     engine::Object* o = src.Reference();
     dst.SetReference(o ? dynamic_cast<corvane::MVVM::Runtime::DataModelMember*>(ctx.Map(o)) : nullptr);
   }
-  static Json Show(const H& handle) {
-    auto* m = handle.Reference();
-    return m ? Json(m->Name()) : Json(nullptr);
+  // A template only so that the JSON result type is needed where fields are registered, not here.
+  template <class J = Json>
+  static J Show(const H& handle) {
+    return corvane::MVVM::Runtime::ShowMemberReference(handle);
   }
 };
 

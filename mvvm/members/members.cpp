@@ -1,5 +1,5 @@
 // Registers the data model and every concrete member class, so content can author them.
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "mvvm/data_model.h"
 #include "mvvm/members/properties.h"
 

@@ -6,11 +6,11 @@
 // valid UTF-8: bytes that are not are shown as \xHH, a lone surrogate Char as \uD800.
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <string>
 #include <string_view>
 #include <unordered_map>
-
-#include <nlohmann/json.hpp>
 
 #include "saving/format/record_tree.h"
 

@@ -5,18 +5,11 @@
 #include <fmt/format.h>
 
 #include "engine/log.h"
-#include "engine/statics.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "scene_management/world_graph_manager.h"
 
 namespace corvane::SceneManagement::Runtime::Debug {
 namespace {
-std::vector<WorldGraphManagerGUI*> g_enabled;
-const bool g_reset = [] {
-  engine::Statics::OnReset([] { g_enabled.clear(); });
-  return true;
-}();
-
 std::string NameOf(const engine::Object* o) { return o ? o->Name() : std::string(); }
 std::string NameOf(const std::optional<engine::Scene>& scene) { return scene ? scene->Name() : std::string(); }
 
@@ -27,28 +20,26 @@ void Write(WorldGraphManager* manager, const std::string& text) {
 
 ENGINE_REGISTER_TYPE(WorldGraphManagerGUI, "WorldGraphManagerGUI");
 
-const std::vector<WorldGraphManagerGUI*>& WorldGraphManagerGUI::Enabled() { return g_enabled; }
+const std::vector<WorldGraphManagerGUI*>& WorldGraphManagerGUI::Enabled() {
+  return engine::EnabledInstances<WorldGraphManagerGUI>::All();
+}
 
 void WorldGraphManagerGUI::OnEnable() {
-  g_enabled.push_back(this);
-  WorldGraphManager::Level.BeforeLoad.Add<&WorldGraphManagerGUI::LevelBeforeLoad>(this);
-  WorldGraphManager::Level.AfterLoad.Add<&WorldGraphManagerGUI::LevelAfterLoad>(this);
-  WorldGraphManager::Environment.BeforeLoad.Add<&WorldGraphManagerGUI::EnvironmentBeforeLoad>(this);
-  WorldGraphManager::Environment.AfterLoad.Add<&WorldGraphManagerGUI::EnvironmentAfterLoad>(this);
-  WorldGraphManager::BeforeLevelCompletion.Add<&WorldGraphManagerGUI::BeforeCompletion>(this);
-  WorldGraphManager::AfterLevelCompletion.Add<&WorldGraphManagerGUI::AfterCompletion>(this);
-  WorldGraphManager::BeforeLevelReload.Add<&WorldGraphManagerGUI::BeforeReload>(this);
+  _enabled.Join(this);
+  _subscriptions = {
+      WorldGraphManager::Level.BeforeLoad.Subscribe<&WorldGraphManagerGUI::LevelBeforeLoad>(this),
+      WorldGraphManager::Level.AfterLoad.Subscribe<&WorldGraphManagerGUI::LevelAfterLoad>(this),
+      WorldGraphManager::Environment.BeforeLoad.Subscribe<&WorldGraphManagerGUI::EnvironmentBeforeLoad>(this),
+      WorldGraphManager::Environment.AfterLoad.Subscribe<&WorldGraphManagerGUI::EnvironmentAfterLoad>(this),
+      WorldGraphManager::BeforeLevelCompletion.Subscribe<&WorldGraphManagerGUI::BeforeCompletion>(this),
+      WorldGraphManager::AfterLevelCompletion.Subscribe<&WorldGraphManagerGUI::AfterCompletion>(this),
+      WorldGraphManager::BeforeLevelReload.Subscribe<&WorldGraphManagerGUI::BeforeReload>(this),
+  };
 }
 
 void WorldGraphManagerGUI::OnDisable() {
-  std::erase(g_enabled, this);
-  WorldGraphManager::Level.BeforeLoad.Remove<&WorldGraphManagerGUI::LevelBeforeLoad>(this);
-  WorldGraphManager::Level.AfterLoad.Remove<&WorldGraphManagerGUI::LevelAfterLoad>(this);
-  WorldGraphManager::Environment.BeforeLoad.Remove<&WorldGraphManagerGUI::EnvironmentBeforeLoad>(this);
-  WorldGraphManager::Environment.AfterLoad.Remove<&WorldGraphManagerGUI::EnvironmentAfterLoad>(this);
-  WorldGraphManager::BeforeLevelCompletion.Remove<&WorldGraphManagerGUI::BeforeCompletion>(this);
-  WorldGraphManager::AfterLevelCompletion.Remove<&WorldGraphManagerGUI::AfterCompletion>(this);
-  WorldGraphManager::BeforeLevelReload.Remove<&WorldGraphManagerGUI::BeforeReload>(this);
+  _enabled.Leave();
+  _subscriptions = {};
 }
 
 void WorldGraphManagerGUI::LevelBeforeLoad(WorldGraphManager* manager, SceneHandle* handle) {

@@ -5,6 +5,7 @@
 // Press for a clicked button.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -12,6 +13,8 @@
 
 #include "engine/component.h"
 #include "engine/delegate.h"
+#include "engine/enabled_instances.h"
+#include "engine/event.h"
 #include "engine/scene.h"
 
 namespace corvane::SceneManagement::Runtime {
@@ -42,7 +45,6 @@ class WorldGraphManagerGUI : public engine::Component {
   // The enabled overlays, in enabling order: what the front-end draws.
   static const std::vector<WorldGraphManagerGUI*>& Enabled();
 
-  std::string_view TypeName() const override { return "WorldGraphManagerGUI"; }
 
  protected:
   void OnEnable() override;
@@ -56,6 +58,9 @@ class WorldGraphManagerGUI : public engine::Component {
   void BeforeCompletion(WorldGraphManager* manager, SceneHandle* handle, engine::Scene scene);
   void AfterCompletion(WorldGraphManager* manager, SceneHandle* handle, engine::Scene scene);
   void BeforeReload(WorldGraphManager* manager, SceneHandle* handle, engine::Scene scene);
+
+  engine::EnabledInstances<WorldGraphManagerGUI>::Membership _enabled;
+  std::array<engine::Subscription, 7> _subscriptions;
 };
 
 }  // namespace corvane::SceneManagement::Runtime::Debug

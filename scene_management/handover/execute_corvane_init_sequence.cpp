@@ -1,7 +1,7 @@
 #include "scene_management/handover/execute_corvane_init_sequence.h"
 
 #include "engine/log.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "scene_management/scene_manager.h"
 
 namespace corvane::PeltaIntegration {

@@ -9,7 +9,6 @@ namespace corvane::PeltaIntegration {
 
 class ExecuteCorvaneInitSequence : public engine::Component {
  public:
-  std::string_view TypeName() const override { return "ExecuteCorvaneInitSequence"; }
 
  protected:
   void Awake() override;

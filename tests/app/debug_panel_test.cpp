@@ -1,22 +1,26 @@
-// The debug panel over the real content's level flow: its controls keep one readable size at
-// any window width, and "Load next" shows only while there is a next level.
+// The debug panel window over the real content: the game's panel it shows and how it is shown
+// and hidden, and the LEVELS tab's controls ("Load next" only while there is a next level, the
+// scene observer's menu).
+#include "app/shopfloor/debug_panel.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
 
-#include "app/shopfloor/debug_panel.h"
 #include "app/shopfloor/first_scene.h"
+#include "debug/debug_panel.h"
 #include "engine/driver.h"
 #include "engine/input.h"
 #include "engine/log.h"
-#include "engine/render/debug_overlay.h"
 #include "scene_management/world_graph_manager.h"
 #include "tests/app/run_process.h"
 
 namespace {
 namespace SM = corvane::SceneManagement::Runtime;
 using shopfloor::DebugPanel;
+using Kind = DebugPanel::LevelControl::Kind;
+using Strings = std::vector<std::string>;
 
 std::string Content() {
   const char* dir = std::getenv("SHOPFLOOR_CONTENT");
@@ -25,13 +29,13 @@ std::string Content() {
 
 class DebugPanelTest : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void Start(bool visible) {
     engine::DriverOptions options;
     options.content = Content();
     options.dataDir = data.Path();
     options.firstScene = shopfloor::FindFirstScene(options.content);
     driver = std::make_unique<engine::Driver>(options);
-    panel = std::make_unique<DebugPanel>(driver->GetWorld(), /*visible=*/true);
+    panel = std::make_unique<DebugPanel>(driver->GetWorld(), visible);
     driver->Start();
     StepUntilLoaded();
   }
@@ -40,15 +44,27 @@ class DebugPanelTest : public ::testing::Test {
     driver.reset();
   }
   void StepUntilLoaded() {
+    driver->Step();
     for (int i = 0; i < 600 && (SM::WorldGraphManager::IsLoading() || !SM::WorldGraphManager::Level.Loaded()); ++i)
       driver->Step();
     ASSERT_TRUE(SM::WorldGraphManager::Level.Loaded());
   }
-  std::vector<std::string> Buttons() const {
-    std::vector<std::string> texts;
-    for (const auto& e : engine::DebugOverlay::Elements())
-      if (e.kind == engine::DebugOverlayElement::Kind::Button) texts.push_back(e.text);
-    return texts;
+  void Tap(engine::KeyCode key) {
+    engine::PlatformInput::PressKey(key);
+    driver->Step();
+    engine::PlatformInput::ReleaseKey(key);
+    driver->Step();
+  }
+  Strings Texts(Kind kind) const {
+    Strings out;
+    for (const auto& c : panel->LevelControls())
+      if (c.kind == kind) out.push_back(c.text);
+    return out;
+  }
+  void Press(const std::string& text) {
+    for (const auto& c : panel->LevelControls())
+      if (c.text == text) return c.press();
+    ADD_FAILURE() << "no control " << text;
   }
 
   engine::LogCapture log;
@@ -57,43 +73,55 @@ class DebugPanelTest : public ::testing::Test {
   std::unique_ptr<DebugPanel> panel;
 };
 
-TEST_F(DebugPanelTest, KeepsItsSizeAtEveryWindowWidth) {
-  for (int width : {360, 540, 1280, 2560}) {
-    engine::PlatformInput::SetScreenSize(width, 960);
-    driver->Step();
-    auto elements = engine::DebugOverlay::Elements();
-    ASSERT_FALSE(elements.empty());
-    float right = 0, bottom = 0;
-    for (const auto& e : elements) {
-      EXPECT_EQ(e.fontSize, DebugPanel::FONT_SIZE) << e.text;
-      right = std::max(right, e.rect.x + e.rect.width);
-      bottom = std::max(bottom, e.rect.y + e.rect.height);
-    }
-    EXPECT_LE(right, std::min<float>(static_cast<float>(width), DebugPanel::MARGIN + DebugPanel::WIDTH)) << width;
-    EXPECT_LT(bottom, 200.0f) << width;  // a strip at the top, not a column down the store
-  }
+TEST_F(DebugPanelTest, ShowsTheGamesPanelHiddenAtStartAndToggledByItsKeysAndThreeFingers) {
+  Start(/*visible=*/false);
+  ASSERT_NE(DebugPanel::Panel(), nullptr);
+  EXPECT_FALSE(panel->Visible());
+  Tap(engine::KeyCode::F1);
+  EXPECT_TRUE(panel->Visible());
+  Tap(engine::KeyCode::Escape);  // the panel's own key
+  EXPECT_FALSE(panel->Visible());
+
+  // Three fingers toggle once; held, they toggle again only after the cool-down.
+  engine::PlatformInput::SetTouchCount(3);
+  driver->Step();
+  EXPECT_TRUE(panel->Visible());
+  driver->Steps(corvane::Core::Runtime::Debugging::DebugPanel::MULTITOUCH_COOLDOWN_FRAMES);
+  EXPECT_TRUE(panel->Visible());
+  driver->Step();
+  EXPECT_FALSE(panel->Visible());
+  engine::PlatformInput::SetTouchCount(0);
 }
 
-// With "Load next" left out, the buttons drawn no longer match the overlay's own list by
-// position: a click must still run the button that was clicked.
-TEST_F(DebugPanelTest, LoadNextShowsOnlyWhileThereIsANextLevelAndClicksRunTheirButton) {
-  driver->Step();
-  EXPECT_EQ(Buttons(), (std::vector<std::string>{"Load next", "Reload", "Complete"}));
-  SM::WorldGraphManager::TryLoadNextLevel();
+TEST_F(DebugPanelTest, DebugPanelOptionShowsItFromTheFirstFrame) {
+  Start(/*visible=*/true);
+  EXPECT_TRUE(panel->Visible());
+  Tap(engine::KeyCode::F1);
+  EXPECT_FALSE(panel->Visible());
+}
+
+TEST_F(DebugPanelTest, LevelsTabOffersLoadNextOnlyWhileThereIsANextLevel) {
+  Start(/*visible=*/true);
+  EXPECT_FALSE(panel->LevelsTabSelected());  // the game's tab first
+  Strings buttons = Texts(Kind::Button);
+  EXPECT_EQ(Strings(buttons.begin(), buttons.begin() + 3), (Strings{"Load next", "Reload", "Complete"}));
+  // The scene observer's menu follows.
+  EXPECT_EQ(Strings(buttons.begin() + 3, buttons.end()),
+            (Strings{"Observers count: 1", "Log all scenes", "Log active scenes", "Log build scenes", "Log scenes observers"}));
+  for (const auto& c : panel->LevelControls())
+    if (c.kind == Kind::Button) {
+      EXPECT_EQ(c.enabled, c.text != "Observers count: 1") << c.text;
+    }
+
+  Press("Load next");
   StepUntilLoaded();
   ASSERT_EQ(SM::WorldGraphManager::Level.Handle()->Name(), "Level_02");
-  driver->Step();
-  EXPECT_EQ(Buttons(), (std::vector<std::string>{"Reload", "Complete"}));
-
-  auto elements = engine::DebugOverlay::Elements();
-  for (std::size_t i = 0; i < elements.size(); ++i)
-    if (elements[i].text == "Complete") engine::DebugOverlay::ReportClick(i);
-  driver->Step();
+  buttons = Texts(Kind::Button);
+  EXPECT_EQ(Strings(buttons.begin(), buttons.begin() + 2), (Strings{"Reload", "Complete"}));
+  Press("Complete");
   SM::WorldGraphManager* manager = SM::WorldGraphManager::CurrentManager();
   ASSERT_NE(manager, nullptr);
   EXPECT_EQ(manager->Data().CompletedLevelsCount.Value(), 1);
-  EXPECT_TRUE(manager->Data().NextLevelGUID.Value().empty());
-  EXPECT_FALSE(SM::WorldGraphManager::IsLoading());  // not "Reload", which held its place before
 }
 
 }  // namespace

@@ -243,14 +243,14 @@ TEST(ExecutableTest, DefaultWindowFitsA768PixelScreenAndTheDebugPanelIsOpaque) {
   ASSERT_TRUE(image.pixels) << r.out;
   EXPECT_EQ(image.width, 396);
   EXPECT_EQ(image.height, 704);
-  // The panel's corner (behind its buttons and labels) is mostly its backing colour.
+  // Beside the tabs the panel shows its backing colour alone, whatever the store behind it.
   int backing = 0, all = 0;
-  for (int y = 4; y < 140; ++y)
-    for (int x = 4; x < 330; ++x, ++all) {
+  for (int y = 12; y < 38; ++y)
+    for (int x = 270; x < 360; ++x, ++all) {
       const unsigned char* p = image.At(x, y);
       if (std::abs(p[0] - 28) <= 2 && std::abs(p[1] - 31) <= 2 && std::abs(p[2] - 36) <= 2) ++backing;
     }
-  EXPECT_GT(static_cast<double>(backing) / all, 0.5);
+  EXPECT_GT(static_cast<double>(backing) / all, 0.95);
 }
 
 TEST(ExecutableTest, QuitSignalEndsTheWindowedRunThroughTheApplicationQuit) {

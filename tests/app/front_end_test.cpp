@@ -18,19 +18,6 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 
-// True when this process has a display; otherwise runs the current test on a virtual one.
-bool HaveDisplayOrRerun() {
-  if (std::getenv("DISPLAY")) return true;
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string filter = std::string(info->test_suite_name()) + "." + info->name();
-  auto r = app_testing::RunCommand(app_testing::Quote(std::string(SHOPFLOOR_APP_TEST_DIR) + "/run_in_xvfb.sh") + " " +
-                                   app_testing::Quote(std::filesystem::read_symlink("/proc/self/exe").string()) +
-                                   " --gtest_filter=" + filter);
-  EXPECT_EQ(r.exitCode, 0) << r.out;
-  EXPECT_NE(r.out.find("[  PASSED  ] 1 test"), std::string::npos) << r.out;
-  return false;
-}
-
 class FrontEndTest : public testing_support::DriverTest {
  protected:
   void Open() {
@@ -74,7 +61,7 @@ class FrontEndTest : public testing_support::DriverTest {
 };
 
 TEST_F(FrontEndTest, DrawsMaterialAndPropertyBlockColours) {
-  if (!HaveDisplayOrRerun()) return;
+  if (!app_testing::HaveDisplayOrRerun()) return;
   Open();
   const Color material{0.8f, 0.2f, 0.2f}, block{0.2f, 0.6f, 0.9f};
   Quad({-3, 0, 0}, 2)->GetMaterial()->SetColor(material);

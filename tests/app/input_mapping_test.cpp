@@ -83,6 +83,24 @@ TEST_F(InputMappingTest, KeysAndLosingTheFocus) {
   EXPECT_FALSE(PlatformInput::PointerHeld());
 }
 
+TEST_F(InputMappingTest, FingersDownAreTheTouchCount) {
+  auto finger = [](Uint32 type, SDL_FingerID id) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    return e;
+  };
+  for (SDL_FingerID id : {7, 8, 8, 9}) Apply(finger(SDL_FINGERDOWN, id));  // a repeated down is one finger
+  EXPECT_EQ(PlatformInput::TouchCount(), 3);
+  Apply(finger(SDL_FINGERUP, 8));
+  Apply(finger(SDL_FINGERUP, 42));  // never down
+  EXPECT_EQ(PlatformInput::TouchCount(), 2);
+  mapping.ReleaseAll();
+  EXPECT_EQ(PlatformInput::TouchCount(), 0);
+  Apply(finger(SDL_FINGERDOWN, 7));
+  EXPECT_EQ(PlatformInput::TouchCount(), 1);
+}
+
 TEST(KeyMapTest, MapsTheKeysTheGameReads) {
   struct Case {
     SDL_Keycode sdl;

@@ -7,8 +7,8 @@ using shopfloor::ParseOptions;
 
 TEST(OptionsTest, ReadsEveryOption) {
   auto parsed = ParseOptions({"--headless", "--bot", "--seconds", "2.5", "--frames", "30", "--data-dir", "/tmp/d",
-                              "--content", "c", "--scene", "Shop", "--size", "320x200", "--seed", "4294967295",
-                              "--report", "r.json"});
+                              "--content", "c", "--scene", "Shop", "--size", "320x200", "--analytics-log", "events.jsonl",
+                              "--seed", "4294967295", "--report", "r.json"});
   ASSERT_EQ(parsed.error, "");
   const auto& o = parsed.options;
   EXPECT_TRUE(o.headless);
@@ -20,6 +20,7 @@ TEST(OptionsTest, ReadsEveryOption) {
   EXPECT_EQ(o.scene, "Shop");
   EXPECT_EQ(o.width, 320);
   EXPECT_EQ(o.height, 200);
+  EXPECT_EQ(o.analyticsLog, "events.jsonl");
   EXPECT_EQ(o.seed, 4294967295u);
   EXPECT_EQ(o.report, "r.json");
 }
@@ -66,6 +67,7 @@ TEST(OptionsTest, RejectsBadCommandLines) {
       {{"--seed", "7.5"}, "--seed needs a whole number from 0 to 4294967295, not '7.5'"},
       {{"--report", ""}, "--report needs a value"},
       {{"--screenshot", ""}, "--screenshot needs a value"},
+      {{"--analytics-log"}, "--analytics-log needs a value"},
       {{"--size", "100"}, "--size needs WIDTHxHEIGHT, for example 540x960"},
       {{"--size", "0x100"}, "--size needs WIDTHxHEIGHT, for example 540x960"},
       {{"--fullscreen"}, "unknown option '--fullscreen'"},

@@ -1,7 +1,8 @@
 // The player in level 1 through the window: a scripted drag on the floating stick walks the
 // player right; the camera follows, so the player stays in the middle of the picture with the
 // stick's base and knob under the finger. A copy of the content whose player can carry nothing
-// keeps the full-stack label ("MAX") over the player's stack from the first frame.
+// keeps the full-stack label ("MAX") over the player's stack from the first frame. A copy whose
+// player starts at the apple tree, which regrows fast, shows apples on the player's stack.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -76,6 +77,21 @@ void LetThePlayerCarryNothing(const std::filesystem::path& content) {
   std::ofstream(level) << scene.dump(1);
 }
 
+// Calls patch on every object of level 1 in the copied content; returns how many it changed.
+int PatchLevel(const std::filesystem::path& content, const std::function<bool(nlohmann::json&)>& patch) {
+  std::filesystem::path level = content / "scene_flow" / "scenes" / "level_01.json";
+  nlohmann::json scene = nlohmann::json::parse(std::ifstream(level));
+  int patched = 0;
+  std::function<void(nlohmann::json&)> walk = [&](nlohmann::json& object) {
+    if (patch(object)) ++patched;
+    if (object.contains("children"))
+      for (auto& child : object["children"]) walk(child);
+  };
+  for (auto& object : scene["scene"]["objects"]) walk(object);
+  std::ofstream(level) << scene.dump(1);
+  return patched;
+}
+
 TEST(PlayerScreenshotTest, ADragWalksThePlayerWithItsFullLabelAndTheStickUnderTheFinger) {
   app_testing::TempFolder data;
   std::filesystem::path content = data.Path() / "content";
@@ -98,6 +114,40 @@ TEST(PlayerScreenshotTest, ADragWalksThePlayerWithItsFullLabelAndTheStickUnderTh
   EXPECT_GT(HueCount(image, 0.86f, 0.16f, 0.16f, 190, 420, 350, 760), 300) << "full-stack label";
   // The knob (white) where the finger holds it, the base around it.
   EXPECT_GT(BrightCount(image, 200, 250, 770, 340, 870), 3000) << "stick knob";
+}
+
+TEST(PlayerScreenshotTest, ThePlayerAtTheAppleTreeCarriesApples) {
+  app_testing::TempFolder data;
+  std::filesystem::path content = data.Path() / "content";
+  std::filesystem::copy(ContentDir(), content, std::filesystem::copy_options::recursive);
+  // The player starts in the tree's zone; the tree regrows an apple every 0.2 s.
+  int patched = PatchLevel(content, [](nlohmann::json& object) {
+    if (object.value("name", "") == "Player Rig") {
+      object["position"] = {7.5, 0, 0};
+      return true;
+    }
+    if (object.contains("components"))
+      for (auto& component : object["components"])
+        if (component["type"] == "RestorableItems" && object.value("name", "") == "Apple Tree") {
+          component["fields"]["_restoreDuration"] = 0.2;
+          return true;
+        }
+    return false;
+  });
+  ASSERT_EQ(patched, 2);
+  std::string png = (data.Path() / "tree.png").string();
+  std::string command = Quote(std::string(SHOPFLOOR_APP_TEST_DIR) + "/run_in_xvfb.sh") + " " + Quote(SHOPFLOOR_EXE) +
+                        " --content " + Quote(content.string()) + " --data-dir " + Quote((data.Path() / "saves").string()) +
+                        " --seconds 3 --screenshot " + Quote(png);
+  auto r = RunCommand(command);
+  ASSERT_EQ(r.exitCode, 0) << r.out;
+  Image image = Load(png);
+  ASSERT_TRUE(image.pixels) << r.out;
+  ASSERT_EQ(image.width, 540);
+  // Apple red on the stack in front of the player, below the tree's lowest apples.
+  EXPECT_GT(HueCount(image, 0.86f, 0.12f, 0.12f, 280, 668, 350, 730), 250) << "apples on the stack";
+  // The stack is full (three at the first capacity level): the "MAX" label is over it.
+  EXPECT_GT(HueCount(image, 0.86f, 0.16f, 0.16f, 190, 560, 380, 640), 300) << "full-stack label";
 }
 
 }  // namespace

@@ -24,5 +24,8 @@ class TempFolder {
   std::filesystem::path _path;
 };
 std::string Quote(const std::string& text);
+// True when this process has a display; otherwise runs the current test again on a virtual
+// one (run_in_xvfb.sh), checks that run and returns false.
+bool HaveDisplayOrRerun();
 
 }  // namespace app_testing

@@ -6,6 +6,7 @@
 #include "engine/asset_store.h"
 #include "engine/template.h"
 #include "tests/testing/driver_fixture.h"
+#include "engine/fields_json.h"
 
 namespace {
 using corvane::Components::Runtime::Menu;

@@ -3,6 +3,7 @@
 #include "core/common/layer_mask_ext.h"
 #include "core/common/serializable_type.h"
 #include "engine/component.h"
+#include "engine/fields_json.h"
 
 namespace {
 using corvane::Common::Runtime::CatalogType;

@@ -9,7 +9,7 @@
 #include "engine/asset_store.h"
 #include "engine/random.h"
 #include "engine/statics.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "tests/testing/alloc_counter.h"
 #include "tests/testing/driver_fixture.h"
 

@@ -10,7 +10,7 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/scene_loader.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 
 namespace {
 using corvane::Common::Runtime::IUpdater;

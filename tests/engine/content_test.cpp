@@ -6,7 +6,7 @@
 #include "engine/game_object.h"
 #include "engine/scene_loader.h"
 #include "engine/template.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "tests/testing/driver_fixture.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,61 @@ TEST(EventTest, LambdaCopiesCompareEqualButTwoLambdasDoNot) {
   engine::Delegate<void()> other = [&n] { ++n; };
   EXPECT_TRUE(d == copy);
   EXPECT_FALSE(d == other);
+}
+
+TEST(EventTest, AScopedSubscriptionEndsWithItsOwnerAndRemovesOnlyItself) {
+  std::vector<std::string> log;
+  Listener a{&log, "a"};
+  engine::Event<int> e;
+  e.Add<&Listener::OnRaised>(&a);
+  {
+    engine::Subscription scoped = e.Subscribe<&Listener::OnRaised>(&a);
+    engine::Subscription moved = std::move(scoped);
+    EXPECT_FALSE(scoped.Release());
+    e.Add<&Listener::OnRaised>(&a);
+    e.Invoke(1);
+  }
+  e.Invoke(2);  // the scoped one went, not the plain one added after it
+  EXPECT_EQ(log, (std::vector<std::string>{"a1", "a1", "a1", "a2", "a2"}));
+
+  engine::Subscription released = e.Subscribe([&] (int v) { log.push_back("s" + std::to_string(v)); });
+  EXPECT_TRUE(released.Release());
+  EXPECT_FALSE(released.Release());
+  e.Invoke(3);
+  EXPECT_EQ(log.back(), "a3");
+}
+
+TEST(EventTest, ASubscriptionOutlivingItsEventOrAMoveOfItIsSafe) {
+  int calls = 0;
+  engine::Subscription kept;
+  auto events = std::make_unique<engine::Event<>>();
+  kept = events->Subscribe([&] { ++calls; });
+  engine::Event<> moved = std::move(*events);
+  events.reset();
+  moved.Invoke();
+  EXPECT_TRUE(kept.Release());  // follows the event to where it was moved
+  moved.Invoke();
+  EXPECT_EQ(calls, 1);
+
+  engine::Subscription orphan;
+  {
+    engine::Event<> gone;
+    orphan = gone.Subscribe([&] { ++calls; });
+  }
+  EXPECT_FALSE(orphan.Release());
+}
+
+TEST(EventTest, RemoveTargetDropsEverySubscriptionOfOneObject) {
+  std::vector<std::string> log;
+  Listener a{&log, "a"}, b{&log, "b"};
+  engine::Event<int> e;
+  e.Add<&Listener::OnRaised>(&a);
+  e.Add<&Listener::OnRaised>(&b);
+  engine::Subscription scoped = e.Subscribe<&Listener::OnRaised>(&a);
+  EXPECT_EQ(e.RemoveTarget(&a), 2u);
+  e.Invoke(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"b1"}));
+  EXPECT_FALSE(scoped.Release());
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "engine/game_object.h"
 #include "engine/scene_loader.h"
 #include "engine/template.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "tests/testing/driver_fixture.h"
 
 namespace {
@@ -58,9 +58,8 @@ class TemplateInstanceTest : public testing_support::DriverTest {
 };
 
 TEST_F(TemplateInstanceTest, ScenePlacesInstancesWithNamesTransformsAndOverrides) {
-  engine::AssetStore::LoadTexts({{"shelf.json", kShelf},
-                                 {"row.json", kRow},
-                                 {"store.json", R"({"scene": {"name": "Store", "objects": [
+  engine::AssetStore::LoadTexts(
+      {{"shelf.json", kShelf}, {"row.json", kRow}, {"store.json", R"({"scene": {"name": "Store", "objects": [
       {"id": "door", "name": "Door"},
       {"instance": {"asset": "shelf"}, "id": "first", "name": "First", "position": [2, 0, 0],
        "overrides": {".": {"TestSlot": {"label": "first"}},

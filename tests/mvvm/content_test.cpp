@@ -3,7 +3,7 @@
 
 #include "engine/asset_store.h"
 #include "engine/game_object.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "mvvm/mvvm_extensions.h"
 #include "mvvm/value_provider.h"
 #include "tests/mvvm/mvvm_test_support.h"

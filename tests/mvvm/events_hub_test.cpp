@@ -10,6 +10,7 @@
 #include "mvvm/events_hub/mvvm_event_ivoker.h"
 #include "tests/mvvm/mvvm_test_support.h"
 #include "tests/testing/driver_fixture.h"
+#include "engine/fields_json.h"
 
 namespace {
 using namespace mvvm_test;

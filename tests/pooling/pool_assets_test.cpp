@@ -10,6 +10,7 @@
 #include "pooling/pool_object_reference.h"
 #include "pooling/pooling_project_settings.h"
 #include "tests/pooling/pool_testing.h"
+#include "engine/type_registration.h"
 
 namespace {
 using corvane::Pooling::Runtime::PoolObjectReference;

@@ -1,4 +1,4 @@
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "tests/pooling/pool_testing.h"
 
 ENGINE_REGISTER_TYPE(pool_testing::PooledThing, "PooledThing");

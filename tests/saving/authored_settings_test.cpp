@@ -5,7 +5,7 @@
 #include "engine/asset_store.h"
 #include "engine/driver.h"
 #include "engine/exceptions.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "tests/saving/save_system_fixture.h"
 
 namespace {

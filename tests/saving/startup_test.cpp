@@ -6,7 +6,7 @@
 
 #include "engine/asset_store.h"
 #include "engine/driver.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "saving/save_system.h"
 #include "saving/static_container.h"
 #include "tests/saving/save_system_fixture.h"

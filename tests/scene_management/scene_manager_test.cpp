@@ -7,7 +7,7 @@
 #include "engine/asset_store.h"
 #include "engine/game_object.h"
 #include "engine/scene_loader.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "scene_management/scene_handle.h"
 #include "scene_management/scene_manager.h"
 #include "scene_management/world_graph.h"

@@ -14,6 +14,7 @@
 #include "tweening/modules/position_module.h"
 #include "tweening/modules/scale_module.h"
 #include "tweening/modules/timeline_module.h"
+#include "engine/fields_json.h"
 
 namespace tweening_test {
 

@@ -4,7 +4,7 @@
 #include "engine/asset_store.h"
 #include "engine/driver.h"
 #include "engine/log.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "tweening/base_tween_data.h"
 #include "tweening/engines/segmented_engine.h"
 #include "tweening/engines/tween_engines.h"

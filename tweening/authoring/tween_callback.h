@@ -40,7 +40,7 @@ struct FieldTraits<corvane::Tweening::Runtime::TweenCallback> {
   static void Copy(Callback& dst, const Callback& src, CopyContext& ctx) {
     FieldTraits<AuthoredEvent>::Copy(dst.Authored(), src.Authored(), ctx);
   }
-  static Json Show(const Callback& v) { return FieldTraits<AuthoredEvent>::Show(v.Authored()); }
+  static Json Show(const Callback& v);
 };
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #include "tweening/authoring/tween_object.h"
 
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 
 namespace corvane::Tweening::Runtime {
 

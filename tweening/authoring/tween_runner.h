@@ -25,7 +25,6 @@ class TweenRunner : public TweenRunnerBase {
     f.Add("_baseData", &TweenRunner::_baseData);
     f.Add("_newLoopCallback", &TweenRunner::_newLoopCallback);
   }
-  std::string_view TypeName() const override { return "TweenRunner"; }
 
   // A new tween from the description and the blackboard, not pushed. Throws an out-of-range
   // error for a source outside TweenSourceType, a null-reference error when the tween object is

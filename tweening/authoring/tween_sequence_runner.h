@@ -25,7 +25,6 @@ class TweenSequenceRunner : public TweenRunnerBase {
     f.Add("_inlineTweens", &TweenSequenceRunner::_inlineTweens);
     f.Add("_sequenceMode", &TweenSequenceRunner::_sequenceMode);
   }
-  std::string_view TypeName() const override { return "TweenSequenceRunner"; }
 
   // A new sequence of the enabled entries, not pushed. Throws an out-of-range error for a
   // source outside TweenSourceType, a null-reference error for a missing asset.

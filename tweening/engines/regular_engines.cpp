@@ -1,7 +1,7 @@
 #include "tweening/engines/regular_engines.h"
 
 #include "engine/time.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 
 namespace corvane::Tweening::Runtime {
 

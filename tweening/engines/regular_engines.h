@@ -9,7 +9,6 @@ namespace corvane::Tweening::Runtime {
 class UpdateEngine final : public EngineBase {
  public:
   UpdateType updateType() const override { return UpdateType::Update; }
-  std::string_view TypeName() const override { return "UpdateEngine"; }
 
  protected:
   void Update() override;
@@ -20,7 +19,6 @@ class UpdateEngine final : public EngineBase {
 class FixedUpdateEngine final : public EngineBase {
  public:
   UpdateType updateType() const override { return UpdateType::FixedUpdate; }
-  std::string_view TypeName() const override { return "FixedUpdateEngine"; }
 
  protected:
   void FixedUpdate() override;
@@ -30,7 +28,6 @@ class FixedUpdateEngine final : public EngineBase {
 class LateUpdateEngine final : public EngineBase {
  public:
   UpdateType updateType() const override { return UpdateType::LateUpdate; }
-  std::string_view TypeName() const override { return "LateUpdateEngine"; }
 
  protected:
   void LateUpdate() override;

@@ -1,7 +1,7 @@
 #include "tweening/engines/segmented_engine.h"
 
 #include "engine/time.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "tweening/engines/tween_engines.h"
 #include "tweening/engines/tweening_project_settings.h"
 #include "tweening/tween.h"

@@ -41,7 +41,6 @@ class SegmentedEngine final : public engine::Component, public ITweenEngine {
   ~SegmentedEngine() override;
 
   UpdateType updateType() const override { return UpdateType::Segmented; }
-  std::string_view TypeName() const override { return "SegmentedEngine"; }
   std::int32_t RunningCount() const override;
   std::int32_t MaxCount() const override { return _segmentSize * _maxCapacity; }
   // capacity: the most segments.

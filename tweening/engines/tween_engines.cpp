@@ -24,12 +24,11 @@ struct Registry {
     order.clear();
   }
 };
-Registry g_updateTypeToEngine;
+Registry& UpdateTypeToEngine() { return engine::StaticState<Registry>(); }
 
 const bool g_hooks = [] {
   engine::Startup::Register(engine::StartupPhase::BeforeFirstScene, "TweenEngines.InitRuntimeEngines",
                             &TweenEngines::InitRuntimeEngines);
-  engine::Statics::OnReset([] { g_updateTypeToEngine.Clear(); });
   return true;
 }();
 }  // namespace
@@ -37,7 +36,7 @@ const bool g_hooks = [] {
 void TweenEngines::InitRuntimeEngines() {
   const TweeningProjectSettings& settings = TweeningProjectSettings::GetOrDefault();
   settings.Validate();
-  g_updateTypeToEngine.Clear();
+  UpdateTypeToEngine().Clear();
 
   engine::GameObject* parent = engine::GameObject::Create(OBJECT_NAME);
   engine::GameObject::DontDestroyOnLoad(parent);
@@ -49,13 +48,13 @@ void TweenEngines::InitRuntimeEngines() {
   // Room for every tween the engines can hold, so pushes do not grow the pool, and module
   // pools that keep as many modules.
   std::size_t total = 0;
-  for (ITweenEngine* e : g_updateTypeToEngine.order) total += static_cast<std::size_t>(e->MaxCount());
+  for (ITweenEngine* e : UpdateTypeToEngine().order) total += static_cast<std::size_t>(e->MaxCount());
   TweenPool::Reserve(total);
   ITweenModulePool::KeepForTweens(total);
 }
 
 void TweenEngines::Register(ITweenEngine& engine) {
-  Registry& r = g_updateTypeToEngine;
+  Registry& r = UpdateTypeToEngine();
   ITweenEngine*& slot = r.byType[static_cast<std::size_t>(engine.updateType())];
   if (slot)
     std::replace(r.order.begin(), r.order.end(), slot, &engine);
@@ -67,7 +66,7 @@ void TweenEngines::Register(ITweenEngine& engine) {
 void TweenEngines::Unregister(const ITweenEngine& engine) {
   // By address only: this also runs from the engines' destructors, where they can no longer
   // tell their update type.
-  Registry& r = g_updateTypeToEngine;
+  Registry& r = UpdateTypeToEngine();
   for (auto& slot : r.byType)
     if (slot == &engine) slot = nullptr;
   std::erase(r.order, &engine);
@@ -75,7 +74,7 @@ void TweenEngines::Unregister(const ITweenEngine& engine) {
 
 ITweenEngine& TweenEngines::GetEngine(UpdateType updateType) {
   auto index = static_cast<std::size_t>(updateType);
-  ITweenEngine* e = index < static_cast<std::size_t>(UPDATE_TYPE_COUNT) ? g_updateTypeToEngine.byType[index] : nullptr;
+  ITweenEngine* e = index < static_cast<std::size_t>(UPDATE_TYPE_COUNT) ? UpdateTypeToEngine().byType[index] : nullptr;
   if (!e)
     throw engine::InvalidOperationException(fmt::format(
         "No tween engine for update type {0}: the engines are created in the before-first-scene start-up phase.",
@@ -84,7 +83,7 @@ ITweenEngine& TweenEngines::GetEngine(UpdateType updateType) {
 }
 
 std::vector<ITweenEngine*> TweenEngines::EnumerateEngines() {
-  return g_updateTypeToEngine.order;
+  return UpdateTypeToEngine().order;
 }
 
 void TweenEngines::StopAllTweens(bool invokeCallbacks) {

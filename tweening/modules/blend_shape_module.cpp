@@ -2,6 +2,7 @@
 
 #include "engine/math.h"
 #include "tweening/modules/tween_module_types.h"
+#include "engine/fields_json.h"
 
 namespace corvane::Tweening::Runtime {
 

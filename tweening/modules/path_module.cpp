@@ -1,6 +1,7 @@
 #include "tweening/modules/path_module.h"
 
 #include "tweening/modules/tween_module_types.h"
+#include "engine/fields_json.h"
 
 namespace corvane::Tweening::Runtime {
 

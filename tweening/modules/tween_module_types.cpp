@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/exceptions.h"
+#include "engine/fields_json.h"
 
 namespace corvane::Tweening::Runtime {
 namespace {

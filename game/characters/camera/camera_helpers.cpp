@@ -1,4 +1,4 @@
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "game/characters/camera/camera_follower.h"
 #include "game/characters/camera/look_at_camera.h"
 

@@ -1,7 +1,7 @@
 #include "game/characters/interaction/player_interaction_locker.h"
 
 #include "engine/time.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "game/characters/interaction/interaction_detector.h"
 
 namespace Game::Scripts::Runtime::Characters {

@@ -1,6 +1,6 @@
 #include "game/characters/interaction/tween_character_feedback.h"
 
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "game/characters/player/player.h"
 
 namespace Game::Scripts::Runtime::Characters {

@@ -1,6 +1,6 @@
 #include "game/characters/inventory/inventory_module.h"
 
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "game/characters/inventory/upgrade_module.h"
 #include "game/common/world_canvas.h"
 #include "game/inventory/pickable_item.h"

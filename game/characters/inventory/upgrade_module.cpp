@@ -1,6 +1,6 @@
 #include "game/characters/inventory/upgrade_module.h"
 
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "game/common/upgrade_feedback.h"
 #include "game/common/world_canvas.h"
 

@@ -5,7 +5,7 @@
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/log.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 
 namespace Game::Scripts::Runtime::Characters {
 

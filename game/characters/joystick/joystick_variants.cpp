@@ -1,5 +1,5 @@
 #include "engine/input.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "game/characters/joystick/dynamic_joystick.h"
 #include "game/characters/joystick/fixed_joystick.h"
 #include "game/characters/joystick/floating_joystick.h"

@@ -6,7 +6,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/time.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "game/characters/player/player.h"
 
 namespace Game::Scripts::Runtime::Characters {

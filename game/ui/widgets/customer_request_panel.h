@@ -10,12 +10,12 @@
 #include "engine/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/common/customer_request_panel.h"
 
 namespace Game::Scripts::Runtime::UI {
 
-class CustomerRequestPanel : public engine::Component {
+class CustomerRequestPanel : public engine::Component, public ICustomerRequestPanel {
  public:
-  enum class PanelType : std::int32_t { Request = 0, CashDesk = 1, Reaction = 2 };
 
   template <class T>
   static void DeclareFields(engine::FieldList<T>& f) {
@@ -35,9 +35,9 @@ class CustomerRequestPanel : public engine::Component {
     _reactionParent = engine::Ref<engine::GameObject>(reactionParent);
   }
   // Shows exactly the group of panelType.
-  void EnablePanel(PanelType panelType);
+  void EnablePanel(PanelType panelType) override;
   // The icon's picture and the text "{current}/{requested}".
-  void SetRequest(const engine::Sprite* icon, std::int32_t currentValue, std::int32_t requestValue);
+  void SetRequest(const engine::Sprite* icon, std::int32_t currentValue, std::int32_t requestValue) override;
 
  private:
   engine::Ref<engine::GameObject> _requestParent;

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/game_object.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 
 namespace Game::Scripts::Runtime::UI {
 
@@ -13,12 +13,12 @@ void StockpileCapacityPanel::SetStickpile(const engine::Sprite* icon, InventoryS
   if (auto* image = _icon.Get()) image->SetSprite(icon ? icon->Picture() : std::string());
   Unwatch();
   _stockpile = engine::Ref<InventorySystem::Stockpile>(stockpile);
-  if (stockpile) stockpile->onChangedItems.Add<&StockpileCapacityPanel::OnChangedItems>(this);
+  if (stockpile) _changedItems = stockpile->onChangedItems.Subscribe<&StockpileCapacityPanel::OnChangedItems>(this);
   Refresh();
 }
 
 void StockpileCapacityPanel::Unwatch() {
-  if (auto* old = _stockpile.Get()) old->onChangedItems.Remove<&StockpileCapacityPanel::OnChangedItems>(this);
+  _changedItems.Release();
   _stockpile = {};
 }
 

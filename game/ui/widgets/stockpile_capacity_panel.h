@@ -3,15 +3,17 @@
 #pragma once
 
 #include "engine/component.h"
+#include "engine/event.h"
 #include "engine/fields.h"
 #include "engine/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/inventory/stockpile.h"
+#include "game/inventory/stockpile_capacity_view.h"
 
 namespace Game::Scripts::Runtime::UI {
 
-class StockpileCapacityPanel : public engine::Component {
+class StockpileCapacityPanel : public engine::Component, public InventorySystem::IStockpileCapacityView {
  public:
   template <class T>
   static void DeclareFields(engine::FieldList<T>& f) {
@@ -23,7 +25,7 @@ class StockpileCapacityPanel : public engine::Component {
     _textRequest = engine::Ref<engine::ui::Text>(text);
   }
   // Shows icon and watches stockpile instead of the one set before.
-  void SetStickpile(const engine::Sprite* icon, InventorySystem::Stockpile* stockpile);
+  void SetStickpile(const engine::Sprite* icon, InventorySystem::Stockpile* stockpile) override;
 
  protected:
   void OnDestroy() override { Unwatch(); }
@@ -36,6 +38,7 @@ class StockpileCapacityPanel : public engine::Component {
   engine::Ref<engine::ui::Image> _icon;
   engine::Ref<engine::ui::Text> _textRequest;
   engine::Ref<InventorySystem::Stockpile> _stockpile;
+  engine::Subscription _changedItems;
 };
 
 }  // namespace Game::Scripts::Runtime::UI

@@ -4,7 +4,7 @@
 
 #include "engine/statics.h"
 #include "engine/time.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "game/ui/widgets/canvas_widgets.h"
 #include "game/ui/widgets/customer_request_panel.h"
 #include "game/ui/widgets/interaction_progress.h"

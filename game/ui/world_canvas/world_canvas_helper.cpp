@@ -6,7 +6,7 @@
 
 #include "engine/log.h"
 #include "engine/statics.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "engine/ui/rect_transform.h"
 #include "game/ui/world_canvas/priority_linker.h"
 

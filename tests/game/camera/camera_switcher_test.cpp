@@ -1,3 +1,4 @@
+#include "engine/fields_json.h"
 #include "game/camera/camera_switcher.h"
 
 #include <gtest/gtest.h>

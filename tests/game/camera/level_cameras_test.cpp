@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/asset_store.h"
+#include "engine/fields_json.h"
 #include "engine/render/camera.h"
 #include "engine/template.h"
 #include "game/camera/camera_switcher.h"

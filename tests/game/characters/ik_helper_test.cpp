@@ -1,3 +1,4 @@
+#include "engine/fields_json.h"
 #include "game/characters/ik_helper.h"
 
 #include <gtest/gtest.h>

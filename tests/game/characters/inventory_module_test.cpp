@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/asset_store.h"
+#include "engine/fields_json.h"
 #include "engine/template.h"
 #include "game/characters/inventory/inventory_module.h"
 #include "game/characters/inventory/upgrade_module.h"

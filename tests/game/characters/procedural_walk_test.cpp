@@ -1,3 +1,4 @@
+#include "engine/fields_json.h"
 #include "game/characters/procedural_walk.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "engine/fields_json.h"
 #include "game/characters/route_walker.h"
 
 #include <gtest/gtest.h>

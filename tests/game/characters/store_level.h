@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/asset_store.h"
+#include "engine/fields_json.h"
 #include "engine/game_object.h"
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/physics/collider.h"

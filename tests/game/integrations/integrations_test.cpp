@@ -37,6 +37,7 @@ const char* const SCENE = R"({"scene": {"name": "Integrations", "objects": [
       "_levelNumber": {"asset": "SceneManagerModel.CurrentLevelNumber"}}}],
    "children": [
      {"name": "Analytics", "components": [{"type": "AnalyticsManager", "fields": {
+        "_mainMenuLoadedEvent": {"asset": "MainMenuLoaded"},
         "_sceneManagerModel": {"model": {"asset": "SceneManagerModel"},
                                "AfterLevelLoaded": {"asset": "SceneManagerModel.AfterLevelLoaded"}},
         "_tutorialInterface": {"model": {"asset": "TutorialModel"},
@@ -44,12 +45,17 @@ const char* const SCENE = R"({"scene": {"name": "Integrations", "objects": [
                                "TutorialComplete": {"asset": "TutorialModel.TutorialComplete"}}}}]}]},
   {"name": "Platform only", "components": [{"type": "DisableAtPlatform", "fields": {"_andorid": true}}]}]}})";
 
+// The game has no main menu scene; a menu would raise this event when it has loaded.
+const char* const MENU_EVENT = R"({"assets": [{"id": "MainMenuLoaded", "type": "VoidEvent", "fields": {
+  "guid": "5d0c8e51-2b7a-4f3e-9c61-0a4e7b2d9f18"}}]})";
+
 class IntegrationsTest : public testing_support::DriverTest {
  protected:
   void SetUp() override {
     DriverTest::SetUp();
     engine::AssetStore::LoadFolder(RepoContent() / "models");
-    engine::AssetStore::LoadTexts({{"integrations.json", SCENE}});
+    engine::AssetStore::LoadTexts({{"menu.json", MENU_EVENT}, {"integrations.json", SCENE}});
+    mainMenuLoaded = rt::Event<>(engine::AssetStore::Get<rt::DataModelMember>("MainMenuLoaded"));
     scene = rt::SceneManagerModelInterface(engine::AssetStore::Get<rt::DataModel>("SceneManagerModel"));
     tutorial = rt::TutorialInterface(engine::AssetStore::Get<rt::DataModel>("TutorialModel"));
   }
@@ -63,6 +69,7 @@ class IntegrationsTest : public testing_support::DriverTest {
 
   rt::SceneManagerModelInterface scene;
   rt::TutorialInterface tutorial;
+  rt::Event<> mainMenuLoaded;
 };
 
 TEST_F(IntegrationsTest, LevelStartIsReportedOnceWithTheFirstLevelsNumber) {
@@ -77,18 +84,21 @@ TEST_F(IntegrationsTest, LevelStartIsReportedOnceWithTheFirstLevelsNumber) {
   EXPECT_EQ(log.Texts(engine::LogType::Message).back(), "<color=#ffeb04>LEVEL START EVENT</color>");
 }
 
-TEST_F(IntegrationsTest, TutorialStepsAreSentAtOnceAndOnlyOnceTheClientIsInitialised) {
+TEST_F(IntegrationsTest, MenuAndTutorialEventsAreSentAtOnceAndOnlyOnceTheClientIsInitialised) {
   Load();
-  tutorial.TutorialStart.Invoke(2);  // before initialisation: the client refuses it
+  tutorial.TutorialStart.Invoke(2);  // before initialisation: the client refuses them
+  mainMenuLoaded.Invoke();
   engine::Analytics::Initialize();
+  mainMenuLoaded.Invoke();
   tutorial.TutorialStart.Invoke(3);
   tutorial.TutorialComplete.Invoke();
-  EXPECT_EQ(Sent(), (Strings{R"(tutorial_step_started {"step":3})", "tutorial_step_completed"}));
+  EXPECT_EQ(Sent(), (Strings{"main_menu_loaded", R"(tutorial_step_started {"step":3})", "tutorial_step_completed"}));
 
   // A disabled manager reports nothing.
   AnalyticsManager::Instance()->SetEnabled(false);
   tutorial.TutorialComplete.Invoke();
-  EXPECT_EQ(Sent().size(), 2u);
+  mainMenuLoaded.Invoke();
+  EXPECT_EQ(Sent().size(), 3u);
 }
 
 TEST_F(IntegrationsTest, QueuedActionsRunAtInitialisationMostRecentFirst) {

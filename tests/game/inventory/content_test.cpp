@@ -69,14 +69,19 @@ TEST_F(GoodsContentTest, TheFirstLevelListsItsStockpilesAndItemTypes) {
   Launch();
   LevelSaveController* controller = LevelSaveController::Instance();
   auto objects = controller->SavableObjects();
-  EXPECT_EQ(objects.size(), 13u);
   std::set<std::string> guids;
+  int stockpiles = 0;
   for (auto* object : objects) {
-    auto* stockpile = dynamic_cast<Stockpile*>(object);
-    ASSERT_NE(stockpile, nullptr);
-    EXPECT_FALSE(stockpile->HasItems()) << stockpile->GetGameObject()->Name();
     guids.insert(object->GetGUID());
+    auto* stockpile = dynamic_cast<Stockpile*>(object);
+    if (!stockpile) continue;
+    ++stockpiles;
+    // Only the milk crate starts with goods: its start pack of 10.
+    EXPECT_EQ(stockpile->ContainsCount(), stockpile->GetGameObject()->Name() == "Milk Crate" ? 10 : 0)
+        << stockpile->GetGameObject()->Name();
   }
+  // The thirteen of the plan and the player's carried stack.
+  EXPECT_EQ(stockpiles, 14);
   EXPECT_EQ(guids.size(), objects.size());
   EXPECT_EQ(ByGuid(APPLE_SHELF)->GetGameObject()->Name(), "Apple Shelf");
   EXPECT_NEAR(ByGuid(APPLE_SHELF)->GetTransform().Position().x, -6.0f, 1e-5f);

@@ -2,6 +2,7 @@
 // cells and the upper point.
 #include <gtest/gtest.h>
 
+#include "engine/fields_json.h"
 #include "game/inventory/grid_stockpile.h"
 #include "tests/game/inventory/inventory_fixture.h"
 

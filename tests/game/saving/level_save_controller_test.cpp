@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/game_object.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "game/saving/level_save_controller.h"
 #include "game/saving/openable_content_save.h"
 #include "game/saving/stockpile_save.h"
@@ -157,7 +157,11 @@ TEST_F(LevelSaveControllerTest, TwoObjectsWithOneGuidSaveOnlyTheFirst) {
   dynamic_cast<PaidContent*>(LevelSaveController::Instance()->SavableObjects()[0])->progress = 3;
   dynamic_cast<PaidContent*>(LevelSaveController::Instance()->SavableObjects()[2])->progress = 4;
   SaveAll();
-  EXPECT_EQ(log.Texts(engine::LogType::Error), (std::vector<std::string>{"a already has in saves!"}));
+  // Reported by name when the level loads, and by GUID when it saves.
+  EXPECT_EQ(log.Texts(engine::LogType::Error),
+            (std::vector<std::string>{
+                "LevelSaveController: Content a has the GUID a of Content a; it starts from its default and is not saved.",
+                "a already has in saves!"}));
   CrossLevelSave::Records saved = FileRecords("Level_guid-l1");
   EXPECT_EQ(saved.Keys(), (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(saved.At("a").As<OpenableContentSave>().progress, 3);

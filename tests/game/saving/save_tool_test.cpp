@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <sys/wait.h>
 
+#include "engine/fields_json.h"
 #include "game/saving/cross_level_save.h"
 #include "game/saving/stockpile_save.h"
 #include "saving/binary_serializer.h"

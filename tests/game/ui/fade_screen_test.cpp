@@ -1,5 +1,6 @@
 // The fade screen over the level workflow: covered at once when a load begins, uncovered by its
 // tween from the frame after the level's objects exist.
+#include "engine/fields_json.h"
 #include "game/ui/fade_screen.h"
 
 #include <gtest/gtest.h>

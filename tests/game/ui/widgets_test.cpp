@@ -5,7 +5,7 @@
 #include "engine/game_object.h"
 #include "engine/sprite.h"
 #include "engine/time.h"
-#include "engine/type_registry.h"
+#include "engine/type_registration.h"
 #include "engine/ui/ui.h"
 #include "game/ui/widgets/canvas_widgets.h"
 #include "game/ui/widgets/customer_request_panel.h"
