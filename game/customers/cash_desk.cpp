@@ -24,7 +24,15 @@ void CashDesk::OnContentOpened() {
   if (CustomerNavigationMap* map = _customerNavigationMap.Get()) map->AddObject(this);
 }
 
+void CashDesk::Start() {
+  // As for shelves: no word from content by the frame after the first is no content.
+  DelayedCall::WaitForFrame(this, [this] {
+    if (!_isContentKnown) OnContentOpened();
+  });
+}
+
 void CashDesk::OnContentLoaded(IOpenableContent* openableContent) {
+  _isContentKnown = true;
   if (openableContent && openableContent->IsOpened()) OnContentOpened();
 }
 

@@ -1,3 +1,8 @@
+// Customers: the people who shop in the store (customer, cart, handing box, the request bubble
+// through the world canvas), the customers' side of shelves, the cash desks with their money
+// piles and the hired cashier, all tied together by the level's navigation map. This
+// controller is the area's entry point in a level.
+//
 // Keeps the store populated: while fewer customers are present than the navigation map
 // expects and some shelf can take one, a customer is spawned at the door (on the next frame),
 // then the spawn gate stays closed for _delaySpawnCustomers seconds. A customer leaving
@@ -11,11 +16,15 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/event.h"
 #include "engine/fields.h"
 #include "engine/game_object.h"
 #include "engine/ordered_map.h"
-#include "game/common/sequence_object.h"
 #include "pooling/pool_object_reference.h"
+
+namespace Game::Scripts::Runtime::Sequencer {
+class SequenceBranch;
+}
 
 namespace Game::Scripts::Runtime::Customers {
 
@@ -51,6 +60,9 @@ class CustomersController : public engine::Component {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  // The customers of a store that goes away go back to their pool (which outlives levels) on
+  // the next frame, no longer heard by this controller.
+  void OnDestroy() override;
 
  private:
   void OnAddedCustomerTakers() { TrySpawnCustomer(); }
@@ -61,7 +73,7 @@ class CustomersController : public engine::Component {
   corvane::Pooling::Runtime::PoolObjectReference<Customer> _customerPool;
   engine::Ref<engine::GameObject> _spawnPoint;
   float _delaySpawnCustomers = 1;
-  engine::Ref<engine::Component> _tutorialSequence;
+  engine::Ref<Sequencer::SequenceBranch> _tutorialSequence;
   bool _isCanSpawnCustomer = true;
   engine::OrderedMap<std::uint64_t, engine::Ref<Customer>> _customers;
   engine::Ref<CustomerNavigationMap> _subscribed;

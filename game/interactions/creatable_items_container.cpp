@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "core/delayed_calls/delayed_call.h"
 #include "engine/log.h"
+#include "game/common/available_items.h"
 #include "engine/type_registration.h"
 #include "game/common/economy_ledger.h"
 #include "tweening/easing/easing.h"
@@ -41,6 +43,37 @@ bool CreatableItemsContainer::Validate() {
     return false;
   }
   return ItemsContainer::Validate();
+}
+
+void CreatableItemsContainer::Start() {
+  // The level's restoring pass tells content receivers in its own first frame: a source that
+  // knows no content by the next one is open from the start.
+  corvane::Common::Runtime::DelayedCall::WaitForFrame(this, [this] {
+    if (!OpenableContent()) AnnounceCreatedType();
+  });
+}
+
+void CreatableItemsContainer::OnContentOpened() {
+  AnnounceCreatedType();
+  ItemsContainer::OnContentOpened();
+}
+
+void CreatableItemsContainer::OnContentLoaded(IOpenableContent* openableContent) {
+  if (openableContent && openableContent->IsOpened()) AnnounceCreatedType();
+  ItemsContainer::OnContentLoaded(openableContent);
+}
+
+void CreatableItemsContainer::AnnounceCreatedType() {
+  if (!_customerNavigation.enabled) return;
+  auto* map = dynamic_cast<IAvailableItems*>(_customerNavigation.value.Get());
+  InventorySystem::WorldItemTypeProperty* type = CreatedType();
+  if (!map) {
+    engine::Log::Error(fmt::format("{0} {1}: _customerNavigation names no customer navigation map.", TypeName(),
+                                   GetGameObject()->Name()),
+                       GetGameObject());
+    return;
+  }
+  if (type) map->AddAvailableItem(type->Value().Get());
 }
 
 WorldItem* CreatableItemsContainer::SpawnItem() {
