@@ -1,13 +1,22 @@
 #include "engine/random.h"
 
+#include <random>
+
 #include "engine/statics.h"
 
 namespace engine {
 namespace {
-// A fresh state (and every reset) is seeded with 0x5eed.
+// A fresh state (and every reset) seeds the game's generator with 0x5eed and the identity
+// stream from entropy.
 struct State {
   std::uint32_t x, y, z, w;
-  State() { Seed(0x5eed); }
+  std::mt19937_64 identities;
+  State() {
+    Seed(0x5eed);
+    std::random_device entropy;
+    std::seed_seq seq{entropy(), entropy(), entropy(), entropy()};
+    identities.seed(seq);
+  }
   void Seed(std::uint32_t seed) {
     // Same scheme as a 32-bit MT seeding: spread the seed over the four words.
     x = seed;
@@ -18,7 +27,15 @@ struct State {
 };
 }  // namespace
 
-void Random::InitState(std::uint32_t seed) { StaticState<State>().Seed(seed); }
+void Random::InitState(std::uint32_t seed) {
+  State& s = StaticState<State>();
+  s.Seed(seed);
+  // A seed sequence of its own, so the identity stream is not the game's stream shifted.
+  std::seed_seq seq{seed, 0x1de7u};
+  s.identities.seed(seq);
+}
+
+std::uint64_t Random::NextIdentityBits() { return StaticState<State>().identities(); }
 
 std::uint32_t Random::NextUInt() {
   State& s = StaticState<State>();

@@ -6,6 +6,7 @@
 #include "engine/transform.h"
 #include "engine/type_registration.h"
 #include "game/characters/ai_movement.h"
+#include "game/common/economy_ledger.h"
 #include "game/customers/customer.h"
 #include "game/customers/customer_navigation_map.h"
 #include "game/tutorial/sequence_branch.h"
@@ -91,6 +92,7 @@ void CustomersController::SpawnCustomer() {
   customer->onExitFromLevel.Add<&CustomersController::ReturnCustomer>(this);
   _customers.TryAdd(customer->InstanceId(), engine::Ref<Customer>(customer));
   ++_spawned;
+  EconomyLedger::CustomerSpawned();
   customer->Setup(map, std::move(list));
   onSpawned.Invoke(customer);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "game/common/economy_ledger.h"
 #include "game/inventory/world_item.h"
 #include "game/saving/openable_content_save.h"
 #include "saving/binder/codec.h"
@@ -59,6 +60,7 @@ bool OpenableContent::AddToOpenProgress(std::int32_t amount, engine::Object* ite
 }
 
 void OpenableContent::OnOpen_Internal() {
+  EconomyLedger::SpotOpened(GetGameObject()->Name());
   _onOpen.Invoke();
   OnOpen();
   ForEachReceiver([](IOpenableContentReceiver& receiver) { receiver.OnContentOpened(); });

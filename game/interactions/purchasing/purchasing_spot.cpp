@@ -8,6 +8,7 @@
 #include "engine/type_registration.h"
 #include "game/characters/inventory/inventory_module.h"
 #include "game/characters/player/player.h"
+#include "game/common/economy_ledger.h"
 #include "game/common/text_widget.h"
 #include "game/common/world_canvas.h"
 #include "game/inventory/world_item.h"
@@ -90,6 +91,7 @@ bool PurchasingSpot::TryPayTo(std::int32_t value) {
     note->GetTransform().SetPosition(from);
   }
   currency->currency.SetValue(currency->currency.Value() - amount);
+  EconomyLedger::Spent(content->GetGameObject()->Name(), amount);
   const engine::HapticPreset haptic = _moneyHaptic;
   (void)content->AddToOpenProgress(amount, note, [haptic] { engine::Haptics::Play(haptic); });
   UpdateUI();

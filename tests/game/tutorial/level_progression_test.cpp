@@ -24,6 +24,7 @@
 #include "game/tutorial/stockpile_tutorial.h"
 #include "saving/save_system.h"
 #include "scene_management/world_graph_manager.h"
+#include "tests/game/saving/repo_level_fixture.h"
 
 namespace {
 
@@ -36,34 +37,8 @@ using Game::Scripts::Runtime::Tutorial::StockpileTutorial;
 using corvane::SceneManagement::Runtime::WorldGraphManager;
 using Strings = std::vector<std::string>;
 
-fs::path RepoContent() {
-  if (const char* env = std::getenv("SHOPFLOOR_CONTENT")) return env;
-  return fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "content";
-}
-
-class LevelProgressionTest : public ::testing::Test {
+class LevelProgressionTest : public testing_support::RepoLevelTest {
  protected:
-  void SetUp() override {
-    std::random_device rd;
-    dataDir = fs::temp_directory_path() / ("shopfloor-progression-" + std::to_string(rd()) + std::to_string(rd()));
-  }
-  void TearDown() override {
-    driver.reset();
-    std::error_code ec;
-    fs::remove_all(dataDir, ec);
-  }
-  void Launch() {
-    driver.reset();
-    driver = std::make_unique<engine::Driver>(engine::DriverOptions{RepoContent(), dataDir, "Start"});
-    driver->Start();
-    ASSERT_TRUE(driver->StartupFailures().empty()) << driver->StartupFailures().front();
-    Settle();
-    ASSERT_NE(LevelSaveController::Instance(), nullptr);
-  }
-  void Settle() {
-    for (int i = 0; i < 120 && (WorldGraphManager::IsLoading() || !WorldGraphManager::Level.Loaded()); ++i) driver->Step();
-    driver->Step();
-  }
   template <class T>
   static std::vector<T*> Listed() {
     std::vector<T*> out;
@@ -92,16 +67,21 @@ class LevelProgressionTest : public ::testing::Test {
   static void DoTheGuidedStart() {
     inv::Stockpile* apples = nullptr;
     inv::Stockpile* shelf = nullptr;
+    inv::Stockpile* money = nullptr;
     for (inv::Stockpile* s : Listed<inv::Stockpile>()) {
       if (s->GetGameObject()->Name() == "Apple Tree") apples = s;
       if (s->GetGameObject()->Name() == "Apple Shelf") shelf = s;
+      if (s->GetGameObject()->Name() == "Desk A Money") money = s;
     }
-    ASSERT_TRUE(apples && shelf);
+    ASSERT_TRUE(apples && shelf && money);
     auto* apple = engine::AssetStore::Get<inv::WorldItemTypeProperty>("goods/LevelItems.Apple");
     apples->AddItem(apple->GetItem(), true);
     inv::WorldItem* taken = nullptr;
     while (apples->ExtractItem(taken, nullptr)) taken->ReturnToPool();
     shelf->AddItem(apple->GetItem(), true);
+    // A customer served at desk A leaves a banknote on its pile; the player takes the pile.
+    money->AddItem(engine::AssetStore::Get<inv::WorldItemTypeProperty>("goods/LevelItems.Banknote")->GetItem(), true);
+    while (money->ExtractItem(taken, nullptr)) taken->ReturnToPool();
   }
   static Game::Scripts::Runtime::Characters::VerticalPathMovementOverrider* Stairs() {
     for (engine::GameObject* root : LevelSaveController::Instance()->GetGameObject()->GetScene().RootObjects())
@@ -123,9 +103,6 @@ class LevelProgressionTest : public ::testing::Test {
     FAIL() << "no content " << name;
   }
 
-  engine::LogCapture log;
-  std::unique_ptr<engine::Driver> driver;
-  fs::path dataDir;
 };
 
 struct Purchase {
@@ -149,8 +126,8 @@ TEST_F(LevelProgressionTest, TheGuidedStartComesFirstThenOneSpotAtATimeInTheStor
   ASSERT_EQ(contents.size(), ORDER.size());
   for (OpenableContent* content : contents) EXPECT_FALSE(content->IsOpened()) << content->GetGameObject()->Name();
   DoTheGuidedStart();
-  // The desk steps wait for desk A's containers, which this build does not have yet.
   EXPECT_TRUE(Step("Serve the customer")->IsCompletedSequence());
+  EXPECT_TRUE(Step("Collect your money")->IsCompletedSequence());
   for (const Purchase& purchase : ORDER) {
     SCOPED_TRACE(purchase.name);
     ASSERT_EQ(Shown(), Strings{purchase.name});
