@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/authored_event.h"
 #include "engine/exceptions.h"
 #include "engine/type_registration.h"
 #include "game/camera/camera_switcher.h"
@@ -9,6 +10,15 @@
 namespace Game::Scripts::Runtime::CameraSwitching {
 
 ENGINE_REGISTER_TYPE(VirtualCameraSetter, "VirtualCameraSetter");
+
+// Authored events (a purchase's preview, a tutorial's first showing) select cameras by name.
+namespace {
+const bool registered = [] {
+  engine::AuthoredEvent::RegisterMethod<VirtualCameraSetter>("VirtualCameraSetter.Select",
+                                                             [](VirtualCameraSetter& c, const engine::Json&) { c.Select(); });
+  return true;
+}();
+}  // namespace
 
 void VirtualCameraSetter::Awake() {
   if (!_virtualCamera) _virtualCamera = GetGameObject()->GetComponent<engine::VirtualCamera>();

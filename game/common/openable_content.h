@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/event.h"
+#include "engine/object.h"
 
 namespace Game::Scripts::Runtime {
 
@@ -18,10 +19,13 @@ class IOpenableContent {
   virtual float ProgressNormalized() const = 0;
   virtual bool IsOpened() const = 0;
   virtual engine::Event<>& onOpen() = 0;
-  virtual void AddToOpenProgress(std::int32_t amount) = 0;
-  // The paid amount travels as item (a flying banknote, may be null); onComplete runs when it
-  // has arrived and been counted.
-  virtual void AddToOpenProgress(std::int32_t amount, engine::Object* item, std::function<void()> onComplete) = 0;
+  // Both return whether the content is opened after the addition; the first refuses (false,
+  // nothing changes) when it is opened already.
+  virtual bool AddToOpenProgress(std::int32_t amount) = 0;
+  // The paid amount counts at once and travels as item (a flying banknote, may be null);
+  // onComplete runs when it has arrived. The content opens when the item that completed the
+  // price arrives.
+  virtual bool AddToOpenProgress(std::int32_t amount, engine::Object* item, std::function<void()> onComplete) = 0;
   virtual void Load(std::int32_t progress, bool isOpened) = 0;
   virtual std::string GetGUID() const = 0;
 };

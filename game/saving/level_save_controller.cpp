@@ -54,6 +54,19 @@ void LevelSaveController::Awake() {
       engine::Log::Error(fmt::format("LevelSaveController: entry {0} of _savableObjects is {1}; it is not saved.", i,
                                      _savableObjects[i] ? "not a savable object" : "missing"),
                          GetGameObject());
+  for (std::size_t i = 0; i < _sequences.size(); ++i)
+    if (!dynamic_cast<Sequencer::ISequenceBranch*>(_sequences[i].Get()))
+      engine::Log::Error(fmt::format("LevelSaveController: entry {0} of _sequences is {1}; it is not started.", i,
+                                     _sequences[i] ? "not a sequence branch" : "missing"),
+                         GetGameObject());
+}
+
+std::vector<Sequencer::ISequenceBranch*> LevelSaveController::Sequences() const {
+  std::vector<Sequencer::ISequenceBranch*> out;
+  out.reserve(_sequences.size());
+  for (const auto& entry : _sequences)
+    if (auto* branch = dynamic_cast<Sequencer::ISequenceBranch*>(entry.Get())) out.push_back(branch);
+  return out;
 }
 
 std::vector<ISavableObject*> LevelSaveController::SavableObjects() const {
@@ -105,6 +118,7 @@ void LevelSaveController::Load() {
                            GetGameObject());
     object->LoadDefault();
   }
+  for (Sequencer::ISequenceBranch* branch : Sequences()) branch->StartSequence();
 }
 
 void LevelSaveController::OnSave() {

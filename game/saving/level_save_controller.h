@@ -3,7 +3,9 @@
 // default, in list order; this pass is what brings the level's objects into their starting
 // state, saved or not. Whenever the save system is about to write, it replaces the level's
 // entry with fresh records. It also exposes the data model of the level's item types, through
-// which stockpiles resolve saved item GUIDs.
+// which stockpiles resolve saved item GUIDs. Once every object is restored, the pass ends by
+// starting the level's root sequence branches (_sequences, in order), which reveal the
+// tutorial steps and purchasing spots from where the save left them.
 //
 // Decisions:
 // - The restoring pass runs at the first frame (Start) rather than at activation, so every
@@ -16,9 +18,9 @@
 // - Two listed objects with one GUID would both read the first one's record (a stockpile's
 //   goods twice): the later one is reported, naming both objects, and starts from its default;
 //   saving keeps only the first, as the save asset does for any repeated GUID.
-// - A listed entry that is missing or not a savable object is reported when the controller
-//   awakes and left out. Entries are held as references and resolved at each pass, so an object
-//   destroyed meanwhile is left out too.
+// - A listed entry that is missing or not a savable object (or, in _sequences, not a sequence
+//   branch) is reported when the controller awakes and left out. Entries are held as
+//   references and resolved at each pass, so an object destroyed meanwhile is left out too.
 #pragma once
 
 #include <string>
@@ -28,6 +30,7 @@
 #include "engine/event.h"
 #include "engine/fields.h"
 #include "game/common/savable_object.h"
+#include "game/common/sequence_branch.h"
 #include "game/saving/cross_level_save.h"
 #include "mvvm/data_model.h"
 
@@ -39,7 +42,8 @@ class LevelSaveController : public engine::Component {
   static void DeclareFields(engine::FieldList<T>& f) {
     f.Add("_openableSave", &LevelSaveController::_openableSave)
         .Add("_worldItems", &LevelSaveController::_worldItems)
-        .Add("_savableObjects", &LevelSaveController::_savableObjects);
+        .Add("_savableObjects", &LevelSaveController::_savableObjects)
+        .Add("_sequences", &LevelSaveController::_sequences);
   }
 
   // The controller of the level loaded last; null when there is none.
@@ -50,6 +54,8 @@ class LevelSaveController : public engine::Component {
   const std::string& LevelPath() const { return _levelPath; }
   // The listed objects that are savable and still exist, in load order.
   std::vector<ISavableObject*> SavableObjects() const;
+  // The listed root branches that still exist, in start order.
+  std::vector<Sequencer::ISequenceBranch*> Sequences() const;
 
   void Load();
   void OnSave();
@@ -67,6 +73,7 @@ class LevelSaveController : public engine::Component {
   engine::Ref<CrossLevelSave> _openableSave;
   engine::Ref<corvane::MVVM::Runtime::DataModel> _worldItems;
   std::vector<engine::Ref<engine::Component>> _savableObjects;
+  std::vector<engine::Ref<engine::Component>> _sequences;
 
   std::string _levelPath;
   engine::Subscription _beforeSave;

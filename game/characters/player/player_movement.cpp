@@ -7,6 +7,7 @@
 #include "engine/physics/physics.h"
 #include "engine/time.h"
 #include "engine/type_registration.h"
+#include "game/characters/animations_controller.h"
 #include "game/characters/player/player.h"
 
 namespace Game::Scripts::Runtime::Characters {
@@ -47,7 +48,11 @@ void PlayerMovement::Update() {
     _isMovement = true;
     Vector3 side{stick.x > 0.00001f ? 1.0f : stick.x < -0.00001f ? -1.0f : 0.0f, 0, 0};
     Vector3 direction = owner->Dimension().GetProjectedDirection(side, GetTransform().Position());
-    Move(direction, deltaTime, stick.Magnitude());
+    if (MovementOverrider* overrider = _movementOverrider.Get())
+      overrider->OnMove(stick, direction, deltaTime);
+    else
+      Move(direction, deltaTime, stick.Magnitude());
+    if (_isReleasingOverrider) ReleaseOverrider();
   }
   if (_isOnGround) {
     _currentGravity = 0;
@@ -63,6 +68,62 @@ void PlayerMovement::Update() {
 
 void PlayerMovement::FixedUpdate() {
   if (auto* controller = _characterController.Get()) _isOnGround = controller->IsGrounded();
+}
+
+MovementOverrider* PlayerMovement::OverriderOf(engine::Collider* other) {
+  engine::GameObject* zone = Character::ZoneObject(other);
+  return zone ? zone->GetComponent<MovementOverrider>() : nullptr;
+}
+
+void PlayerMovement::OnTriggerEnter(engine::Collider* other) {
+  MovementOverrider* overrider = OverriderOf(other);
+  if (!overrider) return;
+  MovementOverrider* current = _movementOverrider.Get();
+  if (current == overrider) {
+    _isReleasingOverrider = false;
+    overrider->OnCharacterEnter(this);
+    return;
+  }
+  if (current) {
+    if (current->IsOverrided()) return;
+    ReleaseOverrider();
+  }
+  TakeOverrider(overrider);
+}
+
+void PlayerMovement::OnTriggerExit(engine::Collider* other) {
+  MovementOverrider* current = _movementOverrider.Get();
+  if (!current || current->IsOverrided() || OverriderOf(other) != current) return;
+  ReleaseOverrider();
+}
+
+void PlayerMovement::OnDisable() { ReleaseOverrider(); }
+
+void PlayerMovement::TakeOverrider(MovementOverrider* overrider) {
+  _movementOverrider = engine::Ref<MovementOverrider>(overrider);
+  _isReleasingOverrider = false;
+  overrider->OnCharacterEnter(this);
+  overrider->onPathStateChanged.Add<&PlayerMovement::OnOverridedPathStateChanged>(this);
+}
+
+void PlayerMovement::ReleaseOverrider() {
+  _isReleasingOverrider = false;
+  MovementOverrider* current = _movementOverrider.Get();
+  _movementOverrider = {};
+  if (!current) return;
+  current->onPathStateChanged.Remove<&PlayerMovement::OnOverridedPathStateChanged>(this);
+  current->OnCharacterExit(this);
+}
+
+void PlayerMovement::OnOverridedPathStateChanged(bool isOverrided, AnimationInstaller* animationInstaller) {
+  _isReleasingOverrider = !isOverrided;
+  Character* owner = Owner();
+  auto* animations = owner ? owner->GetComponent<AnimationsController>() : nullptr;
+  if (!animationInstaller || !animations) return;
+  if (isOverrided)
+    animationInstaller->BeginValue(*animations);
+  else
+    animationInstaller->StopValue(*animations);
 }
 
 void PlayerMovement::Move(const Vector3& direction, float deltaTime, float speedMultiply) {

@@ -6,12 +6,23 @@
 // nothing.
 //
 // The animation movement value (0 to 1) is kept here for the character's animation module.
+//
+// Movement overriders (staircases, floor holes): while the player stands in an overrider's
+// zone, that overrider gets each frame's input instead of the walk (gravity still applies).
+// At most one is current: the zone entered last, unless the current one holds the player on
+// its path, which it keeps while its capsule is off and the contacts are gone.
+//
+// Decision: when the current overrider lets the player off its path, the player lets go of it
+// after that frame's move. Switching the capsule off dropped its contacts without exits, so
+// the zone would otherwise stay current after the player has walked out of it; switched on
+// again inside the zone, the capsule meets it as a fresh contact and takes it back.
 #pragma once
 
 #include "engine/fields.h"
 #include "engine/game_object.h"
 #include "engine/physics/character_controller.h"
 #include "game/characters/joystick/joystick.h"
+#include "game/characters/player/movement_overrider.h"
 #include "game/common/character.h"
 #include "mvvm/component_reference.h"
 
@@ -36,6 +47,7 @@ class PlayerMovement : public CharacterModule {
   float AnimationMovementValue() const { return _animationMovement; }
   engine::CharacterController* Controller() const { return _characterController.Get(); }
   Joystick* GetJoystick() const { return _joystick.Reference(); }
+  MovementOverrider* CurrentOverrider() const { return _movementOverrider.Get(); }
   // Authoring from code.
   void Setup(Joystick* joystick, float maxMovementSpeed, engine::GameObject* visual, float rotationSpeed);
 
@@ -52,6 +64,9 @@ class PlayerMovement : public CharacterModule {
   void Init() override;
   void Update() override;
   void FixedUpdate() override;
+  void OnTriggerEnter(engine::Collider* other) override;
+  void OnTriggerExit(engine::Collider* other) override;
+  void OnDisable() override;
 
  private:
   engine::Ref<engine::CharacterController> _characterController;
@@ -63,6 +78,13 @@ class PlayerMovement : public CharacterModule {
   float _currentGravity = 0;
   bool _isMovement = false;
   float _animationMovement = 0;
+  engine::Ref<MovementOverrider> _movementOverrider;
+  bool _isReleasingOverrider = false;
+
+  static MovementOverrider* OverriderOf(engine::Collider* other);
+  void TakeOverrider(MovementOverrider* overrider);
+  void ReleaseOverrider();
+  void OnOverridedPathStateChanged(bool isOverrided, AnimationInstaller* animationInstaller);
 };
 
 }  // namespace Game::Scripts::Runtime::Characters

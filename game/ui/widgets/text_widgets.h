@@ -6,10 +6,11 @@
 #include "engine/component.h"
 #include "engine/fields.h"
 #include "engine/ui/text.h"
+#include "game/common/text_widget.h"
 
 namespace Game::Scripts::Runtime::UI {
 
-class SingleRequest : public engine::Component {
+class SingleRequest : public engine::Component, public ITextWidget {
  public:
   template <class T>
   static void DeclareFields(engine::FieldList<T>& f) {
@@ -18,12 +19,13 @@ class SingleRequest : public engine::Component {
   void UpdateText(const std::string& request) {
     if (auto* text = _textRequest.Get()) text->SetText(request);
   }
+  void SetWidgetText(const std::string& text) override { UpdateText(text); }
 
  private:
   engine::Ref<engine::ui::Text> _textRequest;
 };
 
-class TutorialArrow : public engine::Component {
+class TutorialArrow : public engine::Component, public ITextWidget {
  public:
   template <class T>
   static void DeclareFields(engine::FieldList<T>& f) {
@@ -32,6 +34,7 @@ class TutorialArrow : public engine::Component {
   void Set(const std::string& text) {
     if (auto* t = _text.Get()) t->SetText(text);
   }
+  void SetWidgetText(const std::string& text) override { Set(text); }
   engine::ui::Text* TextField() const { return _text.Get(); }
 
  private:

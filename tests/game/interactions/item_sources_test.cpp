@@ -112,8 +112,8 @@ TEST_F(ItemSourcesTest, ARegrowingSourceOfClosedContentWaitsForTheOpening) {
     float ProgressNormalized() const override { return 0; }
     bool IsOpened() const override { return opened; }
     engine::Event<>& onOpen() override { return open; }
-    void AddToOpenProgress(std::int32_t) override {}
-    void AddToOpenProgress(std::int32_t, engine::Object*, std::function<void()>) override {}
+    bool AddToOpenProgress(std::int32_t) override { return opened; }
+    bool AddToOpenProgress(std::int32_t, engine::Object*, std::function<void()>) override { return opened; }
     void Load(std::int32_t, bool) override {}
     std::string GetGUID() const override { return "sacks"; }
     engine::Event<> open;

@@ -22,8 +22,8 @@ class FakeContent : public IOpenableContent {
   float ProgressNormalized() const override { return opened ? 1.0f : 0.0f; }
   bool IsOpened() const override { return opened; }
   engine::Event<>& onOpen() override { return _onOpen; }
-  void AddToOpenProgress(std::int32_t) override {}
-  void AddToOpenProgress(std::int32_t, engine::Object*, std::function<void()>) override {}
+  bool AddToOpenProgress(std::int32_t) override { return opened; }
+  bool AddToOpenProgress(std::int32_t, engine::Object*, std::function<void()>) override { return opened; }
   void Load(std::int32_t, bool isOpened) override { opened = isOpened; }
   std::string GetGUID() const override { return "content"; }
 

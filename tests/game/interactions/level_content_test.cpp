@@ -12,6 +12,8 @@
 #include "game/interactions/garbage_can.h"
 #include "game/interactions/items_container.h"
 #include "game/interactions/items_maker.h"
+#include "game/interactions/openable/openable_content.h"
+#include "game/interactions/openable/openable_level_completion.h"
 #include "game/interactions/restorable_items.h"
 #include "game/interactions/start_items_pack.h"
 #include "game/inventory/stockpile.h"
@@ -87,6 +89,13 @@ class LevelContentTest : public ::testing::Test {
     auto* type = engine::AssetStore::Get<inv::WorldItemTypeProperty>(member);
     for (int i = 0; i < count; ++i) stockpile->AddItem(type->GetItem(), true);
   }
+  // Opens every purchasable content of the level but the last one, which would end the level.
+  static void BuyTheStore() {
+    for (auto* object : LevelSaveController::Instance()->SavableObjects())
+      if (auto* content = dynamic_cast<Openable::OpenableContent*>(object))
+        if (!content->GetGameObject()->GetComponentInChildren<Openable::OpenableLevelCompletion>(true))
+          (void)content->AddToOpenProgress(content->ProgressGoal());
+  }
   static engine::GameObject* Root(const std::string& name) {
     for (engine::GameObject* root : LevelSaveController::Instance()->GetGameObject()->GetScene().RootObjects())
       if (root->Name() == name) return root;
@@ -101,7 +110,8 @@ class LevelContentTest : public ::testing::Test {
 TEST_F(LevelContentTest, TheFixturesOfTheFirstLevelWork) {
   Launch();
   EXPECT_TRUE(log.Texts(engine::LogType::Error).empty()) << log.Texts(engine::LogType::Error).front();
-  // Every fixture that holds goods interacts and shows its capacity.
+  BuyTheStore();
+  // Every fixture that holds goods interacts and shows its capacity once bought.
   engine::GameObject* store = Root("Store Goods");
   ASSERT_NE(store, nullptr);
   int containers = 0;
@@ -131,6 +141,7 @@ TEST_F(LevelContentTest, TheFixturesOfTheFirstLevelWork) {
 
 TEST_F(LevelContentTest, ARelaunchInTheMiddleOfAPressCycleKeepsEveryGood) {
   Launch();
+  BuyTheStore();
   Run(18.5f);  // the tree and the flour sacks are full: from here on no good is created
   Add(Stock(PRESS_INPUT), "goods/LevelItems.Apple", 3);
   Run(1.5f);

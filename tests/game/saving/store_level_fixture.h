@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -107,11 +108,14 @@ class StoreLevelTest : public ::testing::Test {
   engine::LogCapture log;
   std::unique_ptr<engine::Driver> driver;
   fs::path dataDir;
+  // Called at every launch once the content is loaded, before the first frame.
+  std::function<void()> onContentLoaded;
 
  private:
   void Launch() {
     driver = std::make_unique<engine::Driver>(engine::DriverOptions{{}, dataDir, "Start"});
     engine::AssetStore::LoadTexts(_texts);
+    if (onContentLoaded) onContentLoaded();
     driver->Start();
     Settle();
     if (!WorldGraphManager::Level.Loaded()) {
