@@ -24,6 +24,12 @@ void CashDesk::OnContentOpened() {
   if (CustomerNavigationMap* map = _customerNavigationMap.Get()) map->AddObject(this);
 }
 
+void CashDesk::Start() {
+  for (engine::GameObject* o = GetGameObject(); o; o = o->GetTransform().Parent() ? o->GetTransform().Parent()->Owner() : nullptr)
+    if (o->GetComponent<IOpenableContent>()) return;
+  OnContentOpened();
+}
+
 void CashDesk::OnContentLoaded(IOpenableContent* openableContent) {
   if (openableContent && openableContent->IsOpened()) OnContentOpened();
 }

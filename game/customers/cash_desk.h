@@ -85,6 +85,10 @@ class CashDesk : public engine::Component, public IInteraction, public IOpenable
   std::size_t QueueCount() const { return _customersQueue.Count(); }
   std::int32_t ActiveHandings() const { return _activeHandings; }
 
+ protected:
+  // A desk that belongs to no purchasable content is open from the start and registers now.
+  void Start() override;
+
  private:
   struct Handing {
     engine::Ref<Customer> customer;

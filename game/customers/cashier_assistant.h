@@ -21,6 +21,10 @@ class CashierAssistant : public CharacterModule {
   void SetTargetCashDesk(CashDesk* cashDesk);
   void TryWork();
   void ShowPreview();
+  // The pooled assistant cannot name a level's camera: its purchase hands it over.
+  void SetPreviewCamera(CameraSwitching::VirtualCameraSetter* camera) {
+    _previewCamera = engine::Ref<CameraSwitching::VirtualCameraSetter>(camera);
+  }
   CashDesk* TargetCashDesk() const { return _cashDesk.Get(); }
 
  protected:

@@ -27,6 +27,7 @@ CashierAssistant* CashierAssistantPurchase::TakeAssistant() {
   CashierAssistant* assistant = _assistantPool.Get();
   if (!assistant) return nullptr;
   if (auto* character = assistant->GetGameObject()->GetComponent<Character>()) character->ForceInit();
+  if (_previewCamera) assistant->SetPreviewCamera(_previewCamera.Get());
   _assistant = engine::Ref<CashierAssistant>(assistant);
   return assistant;
 }

@@ -6,6 +6,7 @@
 #include "engine/component.h"
 #include "engine/fields.h"
 #include "engine/game_object.h"
+#include "game/camera/virtual_camera_setter.h"
 #include "game/common/openable_content.h"
 #include "pooling/pool_object_reference.h"
 #include "tweening/tween_handle.h"
@@ -25,7 +26,8 @@ class CashierAssistantPurchase : public engine::Component, public IOpenableConte
         .Add("_spawnPoint", &CashierAssistantPurchase::_spawnPoint)
         .Add("_cashDeskEntryPoint", &CashierAssistantPurchase::_cashDeskEntryPoint)
         .Add("_cashDeskPoint", &CashierAssistantPurchase::_cashDeskPoint)
-        .Add("_cashDesk", &CashierAssistantPurchase::_cashDesk);
+        .Add("_cashDesk", &CashierAssistantPurchase::_cashDesk)
+        .Add("_previewCamera", &CashierAssistantPurchase::_previewCamera);
   }
 
   void OnContentOpened() override;
@@ -42,6 +44,8 @@ class CashierAssistantPurchase : public engine::Component, public IOpenableConte
   engine::Ref<engine::GameObject> _cashDeskEntryPoint;
   engine::Ref<engine::GameObject> _cashDeskPoint;
   engine::Ref<CashDesk> _cashDesk;
+  // The level's camera that shows the assistant walking in (given to the assistant).
+  engine::Ref<CameraSwitching::VirtualCameraSetter> _previewCamera;
   engine::Ref<CashierAssistant> _assistant;
   corvane::Tweening::Runtime::TweenHandle _turnTween;
 };

@@ -21,6 +21,7 @@
 #include "engine/game_object.h"
 #include "engine/math.h"
 #include "engine/ordered_map.h"
+#include "game/common/available_items.h"
 #include "game/customers/progression_data.h"
 #include "game/customers/shopping_list.h"
 
@@ -33,7 +34,7 @@ namespace Game::Scripts::Runtime::Customers {
 class CustomerTaker;
 class CashDesk;
 
-class CustomerNavigationMap : public engine::Asset {
+class CustomerNavigationMap : public engine::Asset, public IAvailableItems {
  public:
   using WorldItemType = InventorySystem::WorldItemType;
 
@@ -47,7 +48,7 @@ class CustomerNavigationMap : public engine::Asset {
   void AddObject(CustomerTaker* taker);
   void AddObject(CashDesk* cashDesk);
   // Raises onAnyAdded also when the type was announced before.
-  void AddAvailableItem(const WorldItemType* worldItemType);
+  void AddAvailableItem(const WorldItemType* worldItemType) override;
   void SetLevelExitPoint(engine::GameObject* exitPoint) { _levelExitPoint = engine::Ref<engine::GameObject>(exitPoint); }
   engine::GameObject* LevelExitPoint() const { return _levelExitPoint.Get(); }
   // Forgets shelves, desks and the door; announced types stay.

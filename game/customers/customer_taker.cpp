@@ -7,6 +7,8 @@
 #include "game/characters/inventory/inventory_module.h"
 #include "game/customers/customer.h"
 #include "game/customers/customer_navigation_map.h"
+#include "game/interactions/container_player_putter.h"
+#include "game/interactions/items_container.h"
 #include "game/inventory/stockpile.h"
 #include "game/inventory/world_item.h"
 #include "game/inventory/world_item_type.h"
@@ -16,6 +18,14 @@ namespace Game::Scripts::Runtime::Customers {
 ENGINE_REGISTER_TYPE(CustomerTaker, "CustomerTaker");
 
 using corvane::Common::Runtime::DelayedCall;
+
+namespace {
+// A putter with an enabled filter: the only container that names the good it holds.
+bool IsPutter(Interactions::ItemsContainer& container) {
+  auto* putter = container.TryGetInteract<Interactions::ContainerPlayerPutter>();
+  return putter && putter->itemFilter.enabled;
+}
+}  // namespace
 
 engine::Event<bool>& CustomerTaker::onChangedDebugTaking() {
   static engine::Event<bool> event;
@@ -28,7 +38,8 @@ void CustomerTaker::SetDebugTaking(bool on) {
 }
 
 void CustomerTaker::Awake() {
-  if (!_stockpile) _stockpile = engine::Ref<InventorySystem::Stockpile>(GetGameObject()->GetComponent<InventorySystem::Stockpile>());
+  if (!_itemsContainer)
+    _itemsContainer = engine::Ref<Interactions::ItemsContainer>(GetGameObject()->GetComponent<Interactions::ItemsContainer>());
   _slots.clear();
   if (engine::GameObject* parent = _slotsParent.Get()) CollectSlots(parent);
 }
@@ -56,21 +67,33 @@ void CustomerTaker::OnDisable() {
   onChangedDebugTaking().Remove<&CustomerTaker::OnChangedDebug>(this);
 }
 
+InventorySystem::Stockpile* CustomerTaker::ShelfStockpile() const {
+  Interactions::ItemsContainer* container = _itemsContainer.Get();
+  return container ? container->ContainerStockpile() : nullptr;
+}
+
 const InventorySystem::WorldItemType* CustomerTaker::GetSlotType() const {
-  InventorySystem::WorldItemTypeProperty* type = _itemType.Get();
-  return type ? type->Value().Get() : nullptr;
+  Interactions::ItemsContainer* container = _itemsContainer.Get();
+  return container && IsPutter(*container) ? container->GetItemType() : nullptr;
 }
 
 bool CustomerTaker::IsValidContainer(std::string& error) const {
-  if (!_stockpile) {
+  Interactions::ItemsContainer* container = _itemsContainer.Get();
+  if (!container) {
     error = "null container";
     return false;
   }
-  if (!GetSlotType()) {
-    error = "null item type";
+  if (!IsPutter(*container)) {
+    error = "Container not exist ContainerPlayerPutter";
     return false;
   }
   return true;
+}
+
+void CustomerTaker::Start() {
+  for (engine::GameObject* o = GetGameObject(); o; o = o->GetTransform().Parent() ? o->GetTransform().Parent()->Owner() : nullptr)
+    if (o->GetComponent<IOpenableContent>()) return;
+  OnContentOpened();
 }
 
 void CustomerTaker::AddRequire(Customer* customer) {
@@ -112,7 +135,7 @@ void CustomerTaker::TryExtractItem() {
   InventorySystem::WorldItem* item = nullptr;
   if (!stockpile->ExtractItem(item, nullptr) || !item) {
     item = nullptr;
-    if (InventorySystem::WorldItemTypeProperty* member = _itemType.Get()) item = member->GetItem();
+    if (InventorySystem::WorldItemTypeProperty* member = _itemsContainer->GetItemTypeMember()) item = member->GetItem();
     if (item) {
       item->GetTransform().SetPosition(stockpile->GetTransform().Position());
       item->GetTransform().SetLocalScale(engine::Vector3::One());

@@ -1,4 +1,4 @@
-// The customers' side of a shelf (the shelf's stockpile and the item type it sells): its standing slots (the active descendants of _slotsParent,
+// The customers' side of a shelf (its ItemsContainer, whose putter's filter is the good sold): its standing slots (the active descendants of _slotsParent,
 // in hierarchy order), the customers that have the shelf on their list with the slot each
 // reserved, and the handing out of the shelf's goods: one item per _takeDelay in total,
 // shared in turn among the customers standing at the shelf. It tries again whenever the
@@ -25,6 +25,10 @@ class WorldItemTypeProperty;
 class Stockpile;
 }  // namespace Game::Scripts::Runtime::InventorySystem
 
+namespace Game::Scripts::Runtime::Interactions {
+class ItemsContainer;
+}
+
 namespace Game::Scripts::Runtime::Customers {
 
 class Customer;
@@ -36,8 +40,7 @@ class CustomerTaker : public engine::Component, public IOpenableContentReceiver 
   static void DeclareFields(engine::FieldList<T>& f) {
     f.Add("_wishWeight", &CustomerTaker::_wishWeight)
         .Add("_customerNavigationMap", &CustomerTaker::_customerNavigationMap)
-        .Add("_stockpile", &CustomerTaker::_stockpile)
-        .Add("_itemType", &CustomerTaker::_itemType)
+        .Add("_itemsContainer", &CustomerTaker::_itemsContainer)
         .Add("_takeDelay", &CustomerTaker::_takeDelay)
         .Add("_slotsParent", &CustomerTaker::_slotsParent);
   }
@@ -49,10 +52,10 @@ class CustomerTaker : public engine::Component, public IOpenableContentReceiver 
   void RemoveRequire(Customer* customer);
   // The slot reserved for customer, or null.
   [[nodiscard]] engine::GameObject* GetSlotTransform(const Customer* customer) const;
-  // The shelf's item type, or null.
+  // The shelf's item type (its putter's filter), or null.
   [[nodiscard]] const InventorySystem::WorldItemType* GetSlotType() const;
   void TryExtractItem();
-  // Authoring check: false with "null container" (no stockpile) or "null item type".
+  // Authoring check: false with "null container" or "Container not exist ContainerPlayerPutter".
   [[nodiscard]] bool IsValidContainer(std::string& error) const;
 
   void OnContentOpened() override;
@@ -65,10 +68,13 @@ class CustomerTaker : public engine::Component, public IOpenableContentReceiver 
   std::size_t SlotsCount() const { return _slots.size(); }
   std::size_t RequireCount() const { return _requireCustomers.Count(); }
   bool IsCanTake() const { return _isCanTake; }
-  InventorySystem::Stockpile* ShelfStockpile() const { return _stockpile.Get(); }
+  InventorySystem::Stockpile* ShelfStockpile() const;
+  Interactions::ItemsContainer* Container() const { return _itemsContainer.Get(); }
 
  protected:
   void Awake() override;
+  // A shelf that belongs to no purchasable content is open from the start and registers now.
+  void Start() override;
   void OnEnable() override;
   void OnDisable() override;
 
@@ -85,8 +91,7 @@ class CustomerTaker : public engine::Component, public IOpenableContentReceiver 
 
   float _wishWeight = 1;
   engine::Ref<CustomerNavigationMap> _customerNavigationMap;
-  engine::Ref<InventorySystem::Stockpile> _stockpile;
-  engine::Ref<InventorySystem::WorldItemTypeProperty> _itemType;
+  engine::Ref<Interactions::ItemsContainer> _itemsContainer;
   corvane::MVVM::Runtime::ValueProvider<float> _takeDelay{0.5f};
   engine::Ref<engine::GameObject> _slotsParent;
   std::vector<engine::Ref<engine::GameObject>> _slots;

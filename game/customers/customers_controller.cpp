@@ -8,6 +8,7 @@
 #include "game/characters/ai_movement.h"
 #include "game/customers/customer.h"
 #include "game/customers/customer_navigation_map.h"
+#include "game/tutorial/sequence_branch.h"
 
 namespace Game::Scripts::Runtime::Customers {
 
@@ -34,9 +35,25 @@ void CustomersController::OnDisable() {
   _subscribed.Reset();
 }
 
+void CustomersController::OnDestroy() {
+  std::vector<engine::Ref<Customer>> present;
+  for (auto [id, ref] : _customers) {
+    if (Customer* customer = ref.Get()) customer->onExitFromLevel.Remove<&CustomersController::ReturnCustomer>(this);
+    present.push_back(ref);
+  }
+  _customers.Clear();
+  // Released on the next frame, not inside the destruction pass of the scene that is going.
+  corvane::Pooling::Runtime::UniversalPoolObject* pool = _customerPool.Pool();
+  if (!pool || present.empty()) return;
+  DelayedCall::WaitForFrame([pool, present] {
+    for (const auto& ref : present)
+      if (Customer* customer = ref.Get()) pool->Release(customer);
+  });
+}
+
 bool CustomersController::IsTutorialRunning() const {
-  auto* sequence = dynamic_cast<Sequencer::ISequenceObject*>(_tutorialSequence.Get());
-  return sequence && !sequence->IsCompletedSequence();
+  const Sequencer::SequenceBranch* sequence = _tutorialSequence.Get();
+  return sequence && !sequence->IsCompleted();
 }
 
 void CustomersController::TrySpawnCustomer() {

@@ -11,11 +11,15 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/event.h"
 #include "engine/fields.h"
 #include "engine/game_object.h"
 #include "engine/ordered_map.h"
-#include "game/common/sequence_object.h"
 #include "pooling/pool_object_reference.h"
+
+namespace Game::Scripts::Runtime::Sequencer {
+class SequenceBranch;
+}
 
 namespace Game::Scripts::Runtime::Customers {
 
@@ -51,6 +55,9 @@ class CustomersController : public engine::Component {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  // The customers of a store that goes away go back to their pool (which outlives levels) on
+  // the next frame, no longer heard by this controller.
+  void OnDestroy() override;
 
  private:
   void OnAddedCustomerTakers() { TrySpawnCustomer(); }
@@ -61,7 +68,7 @@ class CustomersController : public engine::Component {
   corvane::Pooling::Runtime::PoolObjectReference<Customer> _customerPool;
   engine::Ref<engine::GameObject> _spawnPoint;
   float _delaySpawnCustomers = 1;
-  engine::Ref<engine::Component> _tutorialSequence;
+  engine::Ref<Sequencer::SequenceBranch> _tutorialSequence;
   bool _isCanSpawnCustomer = true;
   engine::OrderedMap<std::uint64_t, engine::Ref<Customer>> _customers;
   engine::Ref<CustomerNavigationMap> _subscribed;

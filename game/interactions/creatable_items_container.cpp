@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/log.h"
+#include "game/common/available_items.h"
 #include "engine/type_registration.h"
 #include "tweening/easing/easing.h"
 #include "tweening/modules/scale_module.h"
@@ -40,6 +41,33 @@ bool CreatableItemsContainer::Validate() {
     return false;
   }
   return ItemsContainer::Validate();
+}
+
+void CreatableItemsContainer::Start() {
+  if (!OpenableContent()) AnnounceCreatedType();
+}
+
+void CreatableItemsContainer::OnContentOpened() {
+  AnnounceCreatedType();
+  ItemsContainer::OnContentOpened();
+}
+
+void CreatableItemsContainer::OnContentLoaded(IOpenableContent* openableContent) {
+  if (openableContent && openableContent->IsOpened()) AnnounceCreatedType();
+  ItemsContainer::OnContentLoaded(openableContent);
+}
+
+void CreatableItemsContainer::AnnounceCreatedType() {
+  if (!_customerNavigation.enabled) return;
+  auto* map = dynamic_cast<IAvailableItems*>(_customerNavigation.value.Get());
+  InventorySystem::WorldItemTypeProperty* type = CreatedType();
+  if (!map) {
+    engine::Log::Error(fmt::format("{0} {1}: _customerNavigation names no customer navigation map.", TypeName(),
+                                   GetGameObject()->Name()),
+                       GetGameObject());
+    return;
+  }
+  if (type) map->AddAvailableItem(type->Value().Get());
 }
 
 WorldItem* CreatableItemsContainer::SpawnItem() {

@@ -10,6 +10,7 @@ ENGINE_REGISTER_TYPE(RestorableItems, "RestorableItems");
 void RestorableItems::OnInited() { _itemMakerFeedbacks = GetGameObject()->GetComponents<IItemMakerFeedback>(); }
 
 void RestorableItems::Start() {
+  CreatableItemsContainer::Start();
   if (!OpenableContent()) TryRestoreCycle();
 }
 

@@ -86,8 +86,8 @@ TEST_F(GoodsContentTest, TheFirstLevelListsItsStockpilesAndItemTypes) {
   EXPECT_EQ(ByGuid(APPLE_SHELF)->GetGameObject()->Name(), "Apple Shelf");
   EXPECT_NEAR(ByGuid(APPLE_SHELF)->GetTransform().Position().x, -6.0f, 1e-5f);
 
-  // Five goods, each from its own pool, priced as the store's design says, each drawn with
-  // its own colour.
+  // Five goods and the banknote (so money piles restore their notes), each from its own pool,
+  // priced as the store's design says, each drawn with its own colour.
   std::map<std::string, int> costs;
   std::set<const engine::Material*> looks;
   for (const auto& member : controller->WorldWorldItems()->Members()) {
@@ -101,8 +101,8 @@ TEST_F(GoodsContentTest, TheFirstLevelListsItsStockpilesAndItemTypes) {
     looks.insert(body->SharedMaterial());
     item->ReturnToPool();
   }
-  EXPECT_EQ(costs, (std::map<std::string, int>{{"Apple", 2}, {"Bread", 8}, {"Flour", 0}, {"Juice", 5}, {"Milk", 3}}));
-  EXPECT_EQ(looks.size(), 5u);
+  EXPECT_EQ(costs, (std::map<std::string, int>{{"Apple", 2}, {"Banknote", 0}, {"Bread", 8}, {"Flour", 0}, {"Juice", 5}, {"Milk", 3}}));
+  EXPECT_EQ(looks.size(), 6u);
 
   auto* money = engine::AssetStore::Get<CurrencyContainer>("goods/money");
   ASSERT_NE(money, nullptr);

@@ -1,0 +1,155 @@
+// Level 1 as authored, run with its own customers controller, shelves' customer sides and cash
+// desk: the test keeps the shelves stocked, serves at the desk with the level's player and
+// collects the money pile into the player's balance, and checks the accounts.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/random.h"
+#include "engine/time.h"
+#include "engine/scene_loader.h"
+#include "game/characters/inventory/inventory_module.h"
+#include "game/inventory/currency_pickup_item.h"
+#include "mvvm/members/properties.h"
+#include "tests/game/customers/store_fixture.h"
+
+namespace customers_test {
+namespace {
+
+using Game::Scripts::Runtime::Character;
+using Game::Scripts::Runtime::Characters::InventoryModule;
+using Game::Scripts::Runtime::InventorySystem::IAmountItem;
+
+class StoreAccountingTest : public StoreTest {
+ protected:
+  void SetUp() override {
+    keepLevelCustomers = true;
+    StoreTest::SetUp();
+  }
+  static engine::GameObject* Find(engine::GameObject* root, const std::string& name) {
+    if (root->Name() == name) return root;
+    for (std::size_t i = 0; i < root->ChildCount(); ++i)
+      if (engine::GameObject* found = Find(root->Child(i), name)) return found;
+    return nullptr;
+  }
+  static engine::GameObject* InLevel(const std::string& name) {
+    for (engine::GameObject* root : engine::SceneLoader::FindLoaded("Level_01").RootObjects())
+      if (engine::GameObject* found = Find(root, name)) return found;
+    return nullptr;
+  }
+  // What the customers' events write to: it lives as long as the fixture, past the driver whose
+  // teardown still raises them.
+  struct Accounts {
+    std::int64_t packed = 0, paid = 0;
+    std::map<Customer*, bool> watched;
+    std::map<Customer*, float> since;
+    float longestVisit = 0;
+  } accounts;
+  static int Balance() {
+    auto* money = engine::AssetStore::Get<corvane::MVVM::Runtime::Members::IntProperty>("WalletModel.Money");
+    return money ? money->Value() : -1;
+  }
+};
+
+TEST_F(StoreAccountingTest, AHundredCustomersPayExactlyWhatTheLevelCollects) {
+  engine::Random::InitState(20261224);
+  CustomersController* controller = LevelController();
+  ASSERT_NE(controller, nullptr);
+  CashDesk* desk = InLevel("Cash Desk A")->GetComponent<CashDesk>();
+  CashedAmountContainer* pile = desk->MoneyPile();
+  Character* player = InLevel("Player")->GetComponent<Character>();
+  InventoryModule* playerInventory = nullptr;
+  ASSERT_TRUE(player->TryGetModule(playerInventory));
+  std::vector<CustomerTaker*> shelves;
+  for (const char* name : {"Apple Shelf Customers", "Milk Shelf Customers", "Juice Shelf Customers", "Bread Shelf Customers"})
+    shelves.push_back(InLevel(name)->GetComponent<CustomerTaker>());
+  ASSERT_EQ(map->TakersCount(), 4);
+  ASSERT_EQ(map->CashDesksCount(), 1u);
+  const int balanceBefore = Balance();
+
+  // Goods the test put on the shelves, goods packed at the desk and what they cost.
+  std::int64_t supplied = 0, collected = 0;
+  Accounts* a = &accounts;
+  for (CustomerTaker* shelf : shelves) supplied += shelf->ShelfStockpile()->ContainsCount();
+  auto watch = [a](Customer* customer) {
+    a->since[customer] = static_cast<float>(engine::Time::ElapsedTime());
+    if (a->watched[customer]) return;
+    a->watched[customer] = true;
+    customer->CartStockpile()->onChangedItems += [a](bool isAdded, WorldItem* item) {
+      if (isAdded) return;
+      ++a->packed;
+      a->paid += std::max(0, item->ItemType()->Value()->cost);
+    };
+    customer->onExitFromLevel += [a](Customer* c) {
+      a->longestVisit = std::max(a->longestVisit, static_cast<float>(engine::Time::ElapsedTime()) - a->since[c]);
+    };
+  };
+  std::vector<Customer*> early;  // spawned while the level was starting
+  controller->Customers(early);
+  for (Customer* c : early) {
+    watch(c);
+    supplied += c->CartStockpile()->ContainsCount();
+  }
+  controller->onSpawned += watch;
+  desk->onChangedAccessibility() += [desk, player] {
+    if (desk->IsCanInteract(player)) desk->Interact(player, nullptr);
+  };
+
+  const float step = 1.0f / 30.0f;
+  for (int frame = 0; frame < 30 * 60 * 30 && controller->ReturnedCount() < 100; ++frame) {
+    driver->Step(step);
+    if (frame % 15 != 0) continue;
+    // The player's part, as its stand-in: keep every shelf at 6 or more, take the banknotes.
+    for (CustomerTaker* shelf : shelves) {
+      Stockpile* stock = shelf->ShelfStockpile();
+      while (stock->ContainsCount() < 6) {
+        stock->AddItem(shelf->Container()->GetItemTypeMember()->GetItem(), true);
+        ++supplied;
+      }
+    }
+    WorldItem* note = nullptr;
+    while (pile->Stockpile()->ExtractItem(note, nullptr)) {
+      collected += note->GetGameObject()->GetComponent<IAmountItem>()->ItemAmountValue();
+      playerInventory->Add(note);
+    }
+  }
+  driver->Steps(120, step);  // the last banknotes reach the player
+
+  EXPECT_GE(controller->ReturnedCount(), 100);
+  const std::int64_t paid = a->paid, packed = a->packed;
+  EXPECT_EQ(paid, collected + pile->CashedValue() - pile->MintedAtZeroCash())
+      << "collected " << collected << ", on the pile " << pile->CashedValue() << ", minted " << pile->MintedAtZeroCash();
+  EXPECT_EQ(Balance() - balanceBefore, collected);
+  std::int64_t onShelves = 0, inCarts = 0;
+  for (CustomerTaker* shelf : shelves) onShelves += shelf->ShelfStockpile()->ContainsCount();
+  std::vector<Customer*> present;
+  controller->Customers(present);
+  for (Customer* c : present) {
+    inCarts += c->CartStockpile()->ContainsCount();
+    EXPECT_NE(c->CurrentState(), Customer::State::Idle);  // every one still on its visit
+  }
+  EXPECT_EQ(supplied, onShelves + inCarts + packed)
+      << "on shelves " << onShelves << ", in carts " << inCarts << ", packed " << packed;
+  EXPECT_LT(a->longestVisit, 240.0f);  // nobody waited for ever
+  RecordProperty("customers", static_cast<int>(controller->ReturnedCount()));
+  RecordProperty("paid", static_cast<int>(paid));
+}
+
+// A store that goes away (the level unloads) hands its customers back to their pool, which
+// outlives levels, and no longer hears them.
+TEST_F(StoreAccountingTest, TheStoreHandsItsCustomersBackWhenItGoes) {
+  CustomersController* controller = LevelController();
+  ASSERT_TRUE(RunUntil([&] { return controller->CustomersCount() > 0; }, 10));
+  std::vector<Customer*> present;
+  controller->Customers(present);
+  engine::GameObject::Destroy(controller->GetGameObject());
+  Step();
+  Step();
+  for (Customer* c : present) {
+    EXPECT_FALSE(c->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(c->onExitFromLevel.HasSubscribers());
+  }
+}
+
+}  // namespace
+}  // namespace customers_test
