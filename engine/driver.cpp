@@ -4,6 +4,7 @@
 
 #include "engine/asset_store.h"
 #include "engine/paths.h"
+#include "engine/random.h"
 #include "engine/scene_loader.h"
 #include "engine/startup.h"
 #include "engine/statics.h"
@@ -12,6 +13,7 @@ namespace engine {
 
 Driver::Driver(DriverOptions options) : _options(std::move(options)) {
   Statics::ResetAll();
+  if (_options.seed) Random::InitState(*_options.seed);
   if (_options.dataDir.empty()) {
     std::random_device rd;
     _dataDir = std::filesystem::temp_directory_path() / ("shopfloor-" + std::to_string(rd()) + std::to_string(rd()));

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <filesystem>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,9 @@ struct DriverOptions {
   std::filesystem::path dataDir;
   // Scene loaded between the before- and after-first-scene phases (empty: an empty scene).
   std::string firstScene;
+  // Seeds the global generator and the identity stream (engine/random.h) right after the
+  // reset, before the content loads, so every identity and random number of the run follows.
+  std::optional<std::uint32_t> seed = std::nullopt;
 };
 
 class Driver {

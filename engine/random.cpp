@@ -1,5 +1,7 @@
 #include "engine/random.h"
 
+#include <random>
+
 #include "engine/statics.h"
 
 namespace engine {
@@ -16,9 +18,25 @@ struct State {
     w = z * 1812433253u + 1u;
   }
 };
+// The identity stream GUIDs draw from: entropy until a seed is given (and after every reset).
+struct Identities {
+  std::mt19937_64 bits;
+  Identities() {
+    std::random_device entropy;
+    std::seed_seq seq{entropy(), entropy(), entropy(), entropy()};
+    bits.seed(seq);
+  }
+};
 }  // namespace
 
-void Random::InitState(std::uint32_t seed) { StaticState<State>().Seed(seed); }
+void Random::InitState(std::uint32_t seed) {
+  StaticState<State>().Seed(seed);
+  // A seed sequence of its own, so the identity stream is not the game's stream shifted.
+  std::seed_seq seq{seed, 0x1de7u};
+  StaticState<Identities>().bits.seed(seq);
+}
+
+std::uint64_t Random::NextIdentityBits() { return StaticState<Identities>().bits(); }
 
 std::uint32_t Random::NextUInt() {
   State& s = StaticState<State>();

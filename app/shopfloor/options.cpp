@@ -16,6 +16,11 @@ bool ParseDouble(const std::string& text, double& out) {
   return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
 }
 
+bool ParseSeed(const std::string& text, std::uint32_t& out) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
 // "WxH" with both sides positive.
 bool ParseSize(const std::string& text, int& w, int& h) {
   auto x = text.find('x');
@@ -55,6 +60,9 @@ const char* UsageText() {
          "  --screenshot FILE  write the last frame as PNG (needs a window)\n"
          "  --analytics-log FILE  write each analytics event as a JSON line to FILE in the\n"
          "                     data folder\n"
+         "  --seed N           seed the random numbers and identities (0 to 4294967295), so that\n"
+         "                     a bounded headless run repeats exactly\n"
+         "  --report FILE      write the economy report (JSON) when the run ends\n"
          "  --size WxH         window size (default: 9:16, up to 540x960, fitting the screen)\n"
          "  --drag X0,Y0,X1,Y1[,S]  after half a second, press at (X0, Y0) (window units from the\n"
          "                     top-left), slide to (X1, Y1) over a quarter second and hold; let go\n"
@@ -97,14 +105,20 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       if (!value(v)) return fail("--frames needs a number");
       if (!ParseInt(v, n) || n <= 0) return fail("--frames needs a positive whole number, not '" + v + "'");
       o.frames = n;
+    } else if (a == "--seed") {
+      std::uint32_t seed = 0;
+      if (!value(v)) return fail("--seed needs a number");
+      if (!ParseSeed(v, seed)) return fail("--seed needs a whole number from 0 to 4294967295, not '" + v + "'");
+      o.seed = seed;
     } else if (a == "--data-dir" || a == "--content" || a == "--screenshot" || a == "--scene" ||
-               a == "--analytics-log") {
+               a == "--analytics-log" || a == "--report") {
       if (!value(v) || v.empty()) return fail(a + " needs a value");
       if (a == "--data-dir") o.dataDir = v;
       if (a == "--content") o.content = v;
       if (a == "--screenshot") o.screenshot = v;
       if (a == "--scene") o.scene = v;
       if (a == "--analytics-log") o.analyticsLog = v;
+      if (a == "--report") o.report = v;
     } else if (a == "--drag") {
       std::array<double, 5> drag{};
       if (!value(v) || !ParseDrag(v, drag)) return fail("--drag needs X0,Y0,X1,Y1 or X0,Y0,X1,Y1,SECONDS");

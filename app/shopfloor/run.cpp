@@ -12,8 +12,10 @@
 #include "app/shopfloor/console_text.h"
 #include "app/shopfloor/data_folder.h"
 #include "app/shopfloor/debug_panel.h"
+#include "app/shopfloor/economy_report.h"
 #include "app/shopfloor/first_scene.h"
 #include "app/shopfloor/frame_clock.h"
+#include "app/shopfloor/invariant_watch.h"
 #include "app/shopfloor/pointer_script.h"
 #include "app/shopfloor/front_end.h"
 #include "app/shopfloor/progress.h"
@@ -75,6 +77,10 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
     err << "shopfloor: " << problem << " (choose another with --data-dir DIR)\n";
     return 1;
   }
+  if (!o.report.empty() && o.report.has_parent_path() && !std::filesystem::is_directory(o.report.parent_path(), ec)) {
+    err << "shopfloor: the folder of the report does not exist: " << o.report.parent_path().string() << "\n";
+    return 1;
+  }
   InstallQuitSignals();
   ConsoleFormatScope consoleFormat;
   // Headless without a bound, nothing would end the run but the user: it plays in real time.
@@ -84,6 +90,7 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
   driverOptions.content = o.content;
   driverOptions.dataDir = dataFolder;
   driverOptions.firstScene = o.scene.empty() ? FindFirstScene(o.content) : o.scene;
+  driverOptions.seed = o.seed;
   try {
     engine::Driver driver(driverOptions);
     std::unique_ptr<FrontEnd> frontEnd;
@@ -113,6 +120,9 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
     Limits limits(o);
     Progress progress(out);
     std::unique_ptr<Autopilot> autopilot = o.bot ? std::make_unique<Autopilot>() : nullptr;
+    std::unique_ptr<InvariantWatch> invariants = o.bot ? std::make_unique<InvariantWatch>() : nullptr;
+    std::unique_ptr<EconomyReport> report = o.report.empty() ? nullptr : std::make_unique<EconomyReport>(o.seed);
+    std::string broken;
     FrameClock clock;
     PointerScript pointerScript(o.drag);
     RealTimePacer pacer;
@@ -146,7 +156,9 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
       }
       progress.AfterFrame(limits.seconds);
       if (autopilot) autopilot->AfterFrame(limits.seconds);
-      quit = g_quitSignal || world.QuitRequested();
+      if (report) report->AfterFrame(limits.seconds);
+      if (invariants) broken = invariants->AfterFrame(limits.seconds);
+      quit = g_quitSignal || world.QuitRequested() || !broken.empty();
     }
     // Ended by the window or a signal: draw the world once more for the picture.
     if (frontEnd && !o.screenshot.empty() && !captured) {
@@ -155,11 +167,21 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
       if (!error.empty()) throw std::runtime_error(error);
     }
     if (!o.screenshot.empty()) out << "shopfloor: screenshot written to " << o.screenshot.string() << "\n";
+    if (report) {
+      report->SetInvariantsBroken(broken);
+      if (std::string error = report->Write(o.report, limits.seconds, limits.frames); !error.empty())
+        throw std::runtime_error(error);
+      out << "shopfloor: economy report written to " << o.report.string() << "\n";
+    }
     out << fmt::format("shopfloor: {} after {} frames, {:.2f} s of game time\n", limits.Reached() ? "done" : "quit",
                        limits.frames, limits.seconds);
     out.flush();
     driver.Quit();
     if (frontEnd) world.onDraw.Remove<&FrontEnd::Draw>(frontEnd.get());
+    if (!broken.empty()) {
+      err << broken;
+      return 3;
+    }
   } catch (const std::exception& e) {
     err << "shopfloor: " << e.what() << "\n";
     return 1;

@@ -11,6 +11,13 @@
 // it holds the steps to the wall clock (real_time_pacer.h) instead of racing through hours of
 // game time and autosaves. --seconds counts unscaled game time, so a paused game still ends.
 // The log's lines reach the console without rich-text markup (console_text.h).
+//
+// --seed seeds the driver before the content loads (engine/driver.h). --report FILE writes the
+// economy report (economy_report.h) when the frame loop ends, whatever ended it (a limit, the
+// window, a signal or a broken invariant); a missing folder for it is refused before the run
+// starts. The autopilot's run checks the economy invariants every game minute
+// (invariant_watch.h); the first check that finds one broken ends the run: the broken
+// invariants go to the error stream (after the report is written) and the exit code is 3.
 #pragma once
 
 #include <ostream>

@@ -1,7 +1,7 @@
 #include "core/common/guid_field.h"
 #include "engine/fields_json.h"
 
-#include <random>
+#include "engine/random.h"
 
 namespace corvane::Common::Runtime {
 namespace {
@@ -79,11 +79,6 @@ class Utf16Reader {
   std::uint16_t _pendingLow = 0;
 };
 
-std::mt19937_64& GuidSource() {
-  static std::mt19937_64 source{std::random_device{}()};
-  return source;
-}
-
 }  // namespace
 
 std::int32_t GUIDField::StringToHash(std::string_view utf8) {
@@ -100,7 +95,7 @@ std::int32_t GUIDField::StringToHash(std::string_view utf8) {
 
 std::string GUIDField::NewGUID() {
   static constexpr char HEX[] = "0123456789abcdef";
-  std::uint64_t a = GuidSource()(), b = GuidSource()();
+  std::uint64_t a = engine::Random::NextIdentityBits(), b = engine::Random::NextIdentityBits();
   // Version 4, variant 1.
   a = (a & ~0xF000ull) | 0x4000ull;
   b = (b & ~(0xC000ull << 48)) | (0x8000ull << 48);

@@ -28,7 +28,8 @@ class GUIDField {
 
   // A fresh GUID, user-defined id "NO_ID" not in use.
   static GUIDField Default();
-  // A fresh GUID text in the 8-4-4-4-12 lower-case form.
+  // A fresh GUID text in the 8-4-4-4-12 lower-case form, from the engine's identity stream
+  // (engine/random.h), so a seeded run makes the same ones.
   static std::string NewGUID();
 
   void SetUserDefinedID(std::string value);

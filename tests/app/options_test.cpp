@@ -7,7 +7,8 @@ using shopfloor::ParseOptions;
 
 TEST(OptionsTest, ReadsEveryOption) {
   auto parsed = ParseOptions({"--headless", "--bot", "--seconds", "2.5", "--frames", "30", "--data-dir", "/tmp/d",
-                              "--content", "c", "--scene", "Shop", "--size", "320x200", "--analytics-log", "events.jsonl"});
+                              "--content", "c", "--scene", "Shop", "--size", "320x200", "--analytics-log", "events.jsonl",
+                              "--seed", "4294967295", "--report", "r.json"});
   ASSERT_EQ(parsed.error, "");
   const auto& o = parsed.options;
   EXPECT_TRUE(o.headless);
@@ -20,6 +21,8 @@ TEST(OptionsTest, ReadsEveryOption) {
   EXPECT_EQ(o.width, 320);
   EXPECT_EQ(o.height, 200);
   EXPECT_EQ(o.analyticsLog, "events.jsonl");
+  EXPECT_EQ(o.seed, 4294967295u);
+  EXPECT_EQ(o.report, "r.json");
 }
 
 TEST(OptionsTest, ReadsAScriptedDrag) {
@@ -41,6 +44,8 @@ TEST(OptionsTest, Defaults) {
   EXPECT_TRUE(parsed.options.content.is_absolute());
   EXPECT_TRUE(parsed.options.dataDir.empty());
   EXPECT_TRUE(parsed.options.screenshot.empty());
+  EXPECT_FALSE(parsed.options.seed.has_value());
+  EXPECT_TRUE(parsed.options.report.empty());
   EXPECT_EQ(parsed.options.width, 0);  // fit the display
   EXPECT_EQ(parsed.options.height, 0);
 }
@@ -56,6 +61,11 @@ TEST(OptionsTest, RejectsBadCommandLines) {
       {{"--seconds", "-1"}, "--seconds needs a positive number, not '-1'"},
       {{"--seconds", "inf"}, "--seconds needs a positive number, not 'inf'"},
       {{"--content"}, "--content needs a value"},
+      {{"--seed"}, "--seed needs a number"},
+      {{"--seed", "-1"}, "--seed needs a whole number from 0 to 4294967295, not '-1'"},
+      {{"--seed", "4294967296"}, "--seed needs a whole number from 0 to 4294967295, not '4294967296'"},
+      {{"--seed", "7.5"}, "--seed needs a whole number from 0 to 4294967295, not '7.5'"},
+      {{"--report", ""}, "--report needs a value"},
       {{"--screenshot", ""}, "--screenshot needs a value"},
       {{"--analytics-log"}, "--analytics-log needs a value"},
       {{"--size", "100"}, "--size needs WIDTHxHEIGHT, for example 540x960"},

@@ -7,6 +7,8 @@
 
 #include "core/common/optional.h"
 #include "engine/asset_store.h"
+#include "engine/random.h"
+#include "engine/statics.h"
 #include "engine/type_registration.h"
 #include "tests/testing/alloc_counter.h"
 #include "tests/testing/driver_fixture.h"
@@ -56,6 +58,28 @@ TEST(GUIDField, DefaultGivesFreshLowerCaseGuidsWithoutUserId) {
   EXPECT_FALSE(a.UsingUserDefinedId());
   EXPECT_EQ(a.Value(), a.Guid());
   EXPECT_EQ(a.GetHashCode(), GUIDField::StringToHash(a.Guid()));
+}
+
+// A seeded run makes the same identities in the same order without shifting the game's random
+// numbers; after a reset (a new run) identities come from entropy again and do not repeat.
+TEST(GUIDField, SeededGuidsRepeatAndLeaveTheGamesNumbersAlone) {
+  auto seeded = [](std::uint32_t seed, int guids) {
+    engine::Random::InitState(seed);
+    std::vector<std::string> out;
+    for (int i = 0; i < guids; ++i) out.push_back(GUIDField::NewGUID());
+    out.push_back(std::to_string(engine::Random::NextUInt()));
+    return out;
+  };
+  const auto first = seeded(7, 3);
+  EXPECT_EQ(seeded(7, 3), first);
+  EXPECT_NE(seeded(8, 3)[0], first[0]);
+  EXPECT_EQ(seeded(7, 0).back(), first.back()) << "making GUIDs moved the game's generator";
+
+  engine::Statics::ResetAll();
+  std::string afterReset = GUIDField::NewGUID();
+  engine::Statics::ResetAll();
+  EXPECT_NE(GUIDField::NewGUID(), afterReset);
+  EXPECT_NE(afterReset, first[0]);
 }
 
 TEST(GUIDField, UserDefinedIdBecomesTheIdentity) {

@@ -1,0 +1,85 @@
+#include "app/shopfloor/economy_report.h"
+
+#include <cmath>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "game/common/economy_invariants.h"
+#include "game/common/economy_ledger.h"
+
+namespace shopfloor {
+namespace rt = Game::Scripts::Runtime;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+double Milliseconds(double seconds) { return std::round(seconds * 1000.0) / 1000.0; }
+
+}  // namespace
+
+EconomyReport::EconomyReport(std::optional<std::uint32_t> seed) : _seed(seed) {
+  rt::EconomySnapshot first = rt::EconomySnapshot::Take();
+  _openingBalance = rt::EconomyInvariants(first).OpeningBalance();
+  _timeline.push_back({0.0, first.balance, first.customersInside, first.goodsOnShelves});
+  _nextRow = TIMELINE_SECONDS;
+}
+
+void EconomyReport::AddRow(double second) {
+  rt::EconomySnapshot s = rt::EconomySnapshot::Take();
+  _timeline.push_back({second, s.balance, s.customersInside, s.goodsOnShelves});
+}
+
+void EconomyReport::AfterFrame(double seconds) {
+  // Float frame deltas add up a hair below a multiple now and then; the row is still that one.
+  while (seconds >= _nextRow - 1e-6) {
+    AddRow(_nextRow);
+    _nextRow += TIMELINE_SECONDS;
+  }
+}
+
+Json EconomyReport::Summary(double seconds, int frames) const {
+  rt::EconomySnapshot end = rt::EconomySnapshot::Take();
+  const rt::EconomyLedger::Counters& t = end.totals;
+  Json spots = Json::array();
+  for (auto [name, spot] : rt::EconomyLedger::SpotRecords())
+    spots.push_back({{"spot", name},
+                     {"spent", spot.spent},
+                     {"openedAtSecond", spot.openedAt < 0 ? Json(nullptr) : Json(Milliseconds(spot.openedAt))}});
+  Json timeline = Json::array();
+  for (const Row& row : _timeline)
+    timeline.push_back({{"second", row.second},
+                        {"balance", row.balance},
+                        {"customersInside", row.customersInside},
+                        {"goodsOnShelves", row.goodsOnShelves}});
+  return Json{
+      {"seed", _seed ? Json(*_seed) : Json(nullptr)},
+      {"gameSeconds", Milliseconds(seconds)},
+      {"frames", frames},
+      {"customers", {{"spawned", t.customersSpawned}, {"served", t.customersServed}, {"inside", end.customersInside}}},
+      {"goods",
+       {{"produced", t.goodsProduced}, {"sold", t.goodsSold}, {"thrownAway", t.goodsThrownAway}, {"onShelves", end.goodsOnShelves}}},
+      {"cash",
+       {{"paidByCustomers", t.cashPaid},
+        {"collected", t.cashCollected},
+        {"leftOnPiles", end.cashOnPiles},
+        {"banknotesMintedAtZeroCash", t.banknotesMintedAtZeroCash}}},
+      {"spots", spots},
+      {"spent", t.spent},
+      {"balance", {{"opening", _openingBalance}, {"end", end.balance}}},
+      {"levelCompletions", t.levelCompletions},
+      {"invariantsBroken", _invariantsBroken},
+      {"timeline", timeline},
+  };
+}
+
+std::string EconomyReport::Write(const std::filesystem::path& file, double seconds, int frames) const {
+  std::string text = Summary(seconds, frames).dump(1) + "\n";
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << text;
+  out.close();
+  if (!out) return "could not write the report to " + file.string();
+  return {};
+}
+
+}  // namespace shopfloor

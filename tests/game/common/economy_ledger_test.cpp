@@ -1,0 +1,106 @@
+// The economy ledger: what the store records adds up per run, spots keep their first order and
+// opening second, nothing can be taken back, and level completions are counted from the
+// workflow without any game code.
+#include "game/common/economy_ledger.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/exceptions.h"
+#include "tests/scene_management/level_flow_fixture.h"
+#include "tests/testing/driver_fixture.h"
+
+namespace {
+using Game::Scripts::Runtime::EconomyLedger;
+using Counters = EconomyLedger::Counters;
+
+class EconomyLedgerTest : public testing_support::DriverTest {};
+
+TEST_F(EconomyLedgerTest, RecordsAddUpAndSpotsKeepTheirOrderAndOpeningSecond) {
+  EconomyLedger::CustomerSpawned();
+  EconomyLedger::CustomerSpawned();
+  EconomyLedger::CustomerServed();
+  EconomyLedger::GoodsProduced(6);
+  EconomyLedger::GoodsProduced();
+  EconomyLedger::GoodsSold(3);
+  EconomyLedger::GoodsThrownAway(2);
+  EconomyLedger::CashPaid(12);
+  EconomyLedger::CashCollected(9);
+  EconomyLedger::BanknoteMintedAtZeroCash();
+  EconomyLedger::Spent("Juice press", 5);
+  Steps(90);  // 1.5 s
+  EconomyLedger::Spent("Milk shelf", 20);
+  EconomyLedger::SpotOpened("Milk shelf");
+  EconomyLedger::Spent("Juice press", 4);
+  Steps(30);
+  EconomyLedger::SpotOpened("Milk shelf");  // a second opening keeps the first second
+
+  Counters expected;
+  expected.customersSpawned = 2;
+  expected.customersServed = 1;
+  expected.goodsProduced = 7;
+  expected.goodsSold = 3;
+  expected.goodsThrownAway = 2;
+  expected.cashPaid = 12;
+  expected.cashCollected = 9;
+  expected.banknotesMintedAtZeroCash = 1;
+  expected.spent = 29;
+  EXPECT_EQ(EconomyLedger::Totals(), expected);
+
+  std::vector<std::string> order;
+  for (auto [name, spot] : EconomyLedger::SpotRecords()) order.push_back(name);
+  EXPECT_EQ(order, (std::vector<std::string>{"Juice press", "Milk shelf"}));
+  EXPECT_EQ(EconomyLedger::SpotRecords().At("Juice press"), (EconomyLedger::Spot{9, -1}));
+  EXPECT_EQ(EconomyLedger::SpotRecords().At("Milk shelf").spent, 20);
+  EXPECT_NEAR(EconomyLedger::SpotRecords().At("Milk shelf").openedAt, 1.5, 1e-4);
+
+  // The next run starts from nothing.
+  driver = std::make_unique<engine::Driver>();
+  driver->Start();
+  EXPECT_EQ(EconomyLedger::Totals(), Counters{});
+  EXPECT_TRUE(EconomyLedger::SpotRecords().Empty());
+}
+
+TEST_F(EconomyLedgerTest, NegativeAmountsAreRefusedAndChangeNothing) {
+  EconomyLedger::CashPaid(5);
+  struct Case {
+    void (*record)();
+    const char* message;
+  } cases[] = {
+      {[] { EconomyLedger::GoodsProduced(-1); }, "EconomyLedger: goods produced cannot be negative (-1)"},
+      {[] { EconomyLedger::GoodsSold(-2); }, "EconomyLedger: goods sold cannot be negative (-2)"},
+      {[] { EconomyLedger::GoodsThrownAway(-3); }, "EconomyLedger: goods thrown away cannot be negative (-3)"},
+      {[] { EconomyLedger::CashPaid(-4); }, "EconomyLedger: cash paid cannot be negative (-4)"},
+      {[] { EconomyLedger::CashCollected(-5); }, "EconomyLedger: cash collected cannot be negative (-5)"},
+      {[] { EconomyLedger::Spent("Oven", -6); }, "EconomyLedger: money spent cannot be negative (-6)"},
+  };
+  for (const Case& c : cases) {
+    try {
+      c.record();
+      ADD_FAILURE() << "accepted: " << c.message;
+    } catch (const engine::ArgumentOutOfRangeException& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
+  }
+  Counters expected;
+  expected.cashPaid = 5;
+  EXPECT_EQ(EconomyLedger::Totals(), expected);
+  EXPECT_TRUE(EconomyLedger::SpotRecords().Empty());
+}
+
+class EconomyLedgerLevelsTest : public scene_flow_test::LevelFlowTest {};
+
+TEST_F(EconomyLedgerLevelsTest, CountsEveryLevelCompletionOfTheWorkflow) {
+  StartFlow();
+  Settle();
+  EXPECT_EQ(EconomyLedger::Totals().levelCompletions, 0);
+  manager->CompleteLevel();
+  manager->ReloadLevel();
+  Settle();
+  manager->CompleteLevel();
+  EXPECT_EQ(EconomyLedger::Totals().levelCompletions, 2);
+}
+
+}  // namespace
