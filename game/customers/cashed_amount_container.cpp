@@ -9,6 +9,7 @@
 #include "game/inventory/world_item_type.h"
 #include "game/saving/cashed_amount_container_save.h"
 #include "saving/binder/value.h"
+#include "game/common/economy_ledger.h"
 
 namespace Game::Scripts::Runtime::Customers {
 
@@ -22,6 +23,7 @@ std::int32_t CashedAmountContainer::AmountForTaken(std::int32_t cashedValue, std
 
 void CashedAmountContainer::SpawnItemAndCashIfOutRange(std::int32_t value) {
   _cashedValue += value;
+  EconomyLedger::CashPaid(value);
   SpawnItem();
 }
 
@@ -32,7 +34,10 @@ void CashedAmountContainer::OnChangedStockpile(bool isAdded, InventorySystem::Wo
   if (!amountItem) return;
   const std::int32_t remaining = Stockpile() ? Stockpile()->ContainsCount() : 0;
   const std::int32_t amount = AmountForTaken(_cashedValue, remaining);
-  if (remaining == 0 && _cashedValue <= 0) ++_mintedAtZeroCash;
+  if (remaining == 0 && _cashedValue <= 0) {
+    ++_mintedAtZeroCash;
+    EconomyLedger::BanknoteMintedAtZeroCash();
+  }
   _cashedValue = std::max(0, _cashedValue - amount);
   amountItem->SetAmountValue(amount);
 }

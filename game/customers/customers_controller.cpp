@@ -9,6 +9,7 @@
 #include "game/customers/customer.h"
 #include "game/customers/customer_navigation_map.h"
 #include "game/tutorial/sequence_branch.h"
+#include "game/common/economy_ledger.h"
 
 namespace Game::Scripts::Runtime::Customers {
 
@@ -91,6 +92,7 @@ void CustomersController::SpawnCustomer() {
   customer->onExitFromLevel.Add<&CustomersController::ReturnCustomer>(this);
   _customers.TryAdd(customer->InstanceId(), engine::Ref<Customer>(customer));
   ++_spawned;
+  EconomyLedger::CustomerSpawned();
   customer->Setup(map, std::move(list));
   onSpawned.Invoke(customer);
 }

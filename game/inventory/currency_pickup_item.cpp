@@ -2,6 +2,7 @@
 
 #include "engine/game_object.h"
 #include "engine/type_registration.h"
+#include "game/common/economy_ledger.h"
 
 namespace Game::Scripts::Runtime::InventorySystem {
 
@@ -12,6 +13,7 @@ void CurrencyPickupItem::TakeReward() {
   if (!container)
     throw engine::NullReferenceException("The currency pickup item " + GetGameObject()->Name() + " names no currency container.");
   container->currency.SetValue(container->currency.Value() + _itemAmountValue);
+  EconomyLedger::CashCollected(_itemAmountValue);
 }
 
 void CurrencyPickupItem::SetAmountValue(std::int32_t amount) {

@@ -9,6 +9,8 @@
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "game/customers/cash_desk.h"
+#include "game/customers/customer.h"
+#include "engine/world.h"
 #include "game/customers/cashed_amount_container.h"
 #include "game/interactions/items_container.h"
 #include "game/interactions/purchasing/purchasing_spot.h"
@@ -93,6 +95,12 @@ void Autopilot::BeforeFrame(double seconds) {
     for (auto& d : _view.desks) *_log << fmt::format("  desk x {:.1f} queue {} ready {} assistant {}\n", d.at.x, d.queue, d.customerReady, d.hasAssistant);
     for (auto& d : _view.piles) *_log << fmt::format("  pile x {:.1f} notes {}\n", d.at.x, d.notes);
     for (auto& d : _view.spots) *_log << fmt::format("  spot x {:.1f} y {:.1f} left {}\n", d.at.x, d.at.y, d.left);
+    {
+      std::vector<Game::Scripts::Runtime::Customers::Customer*> cs;
+      for (auto* root : engine::World::Current().ActiveScene().RootObjects()) { auto v = root->GetComponentsInChildren<Game::Scripts::Runtime::Customers::Customer>(); cs.insert(cs.end(), v.begin(), v.end()); }
+      for (auto* pc : engine::World::Current().PersistentScene().RootObjects()) { auto v = pc->GetComponentsInChildren<Game::Scripts::Runtime::Customers::Customer>(); cs.insert(cs.end(), v.begin(), v.end()); }
+      for (auto* c : cs) { auto p = c->GetTransform().Position(); *_log << fmt::format("  customer {:.2f},{:.2f},{:.2f} state {} target {} reached {}\n", p.x, p.y, p.z, static_cast<int>(c->CurrentState()), c->TargetTaker() != nullptr, c->ReachedTaker() != nullptr); }
+    }
     *_log << fmt::format("  stairs {} holes {} tutorial {}\n", _view.staircases.size(), _view.holes.size(), _view.tutorialTarget != nullptr);
   }
   bool arrived = false;

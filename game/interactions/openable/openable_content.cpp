@@ -9,6 +9,7 @@
 #include "game/inventory/world_item.h"
 #include "game/saving/openable_content_save.h"
 #include "saving/binder/codec.h"
+#include "game/common/economy_ledger.h"
 
 namespace Game::Scripts::Runtime::Interactions::Openable {
 
@@ -59,6 +60,7 @@ bool OpenableContent::AddToOpenProgress(std::int32_t amount, engine::Object* ite
 }
 
 void OpenableContent::OnOpen_Internal() {
+  EconomyLedger::SpotOpened(GetGameObject()->Name());
   _onOpen.Invoke();
   OnOpen();
   ForEachReceiver([](IOpenableContentReceiver& receiver) { receiver.OnContentOpened(); });

@@ -11,6 +11,7 @@
 #include "game/common/text_widget.h"
 #include "game/common/world_canvas.h"
 #include "game/inventory/world_item.h"
+#include "game/common/economy_ledger.h"
 
 namespace Game::Scripts::Runtime::Interactions {
 
@@ -90,6 +91,7 @@ bool PurchasingSpot::TryPayTo(std::int32_t value) {
     note->GetTransform().SetPosition(from);
   }
   currency->currency.SetValue(currency->currency.Value() - amount);
+  EconomyLedger::Spent(content->GetGameObject()->Name(), amount);
   const engine::HapticPreset haptic = _moneyHaptic;
   (void)content->AddToOpenProgress(amount, note, [haptic] { engine::Haptics::Play(haptic); });
   UpdateUI();
