@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <csignal>
-#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 
@@ -120,7 +119,7 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
 
     Limits limits(o);
     Progress progress(out);
-    std::unique_ptr<Autopilot> autopilot = o.bot ? std::make_unique<Autopilot>(std::getenv("AP_TRACE") ? &out : nullptr) : nullptr;
+    std::unique_ptr<Autopilot> autopilot = o.bot ? std::make_unique<Autopilot>(o.botTrace ? &out : nullptr) : nullptr;
     std::unique_ptr<InvariantWatch> invariants = o.bot ? std::make_unique<InvariantWatch>() : nullptr;
     std::unique_ptr<EconomyReport> report = o.report.empty() ? nullptr : std::make_unique<EconomyReport>(o.seed);
     std::string broken;

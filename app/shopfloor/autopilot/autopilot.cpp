@@ -1,6 +1,5 @@
 #include "app/shopfloor/autopilot/autopilot.h"
 
-#include <cstdlib>
 #include <ostream>
 
 #include <fmt/format.h>
@@ -8,9 +7,8 @@
 #include "engine/component.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
+#include "game/characters/player/player_movement.h"
 #include "game/customers/cash_desk.h"
-#include "game/customers/customer.h"
-#include "engine/world.h"
 #include "game/customers/cashed_amount_container.h"
 #include "game/interactions/items_container.h"
 #include "game/interactions/purchasing/purchasing_spot.h"
@@ -61,11 +59,23 @@ bool Autopilot::IsDone(const Progress& p, double now) const {
 }
 
 void Autopilot::BeforeFrame(double seconds) {
+  // Between two scans only the player's place is read again, to steer and stop in time.
+  if (_hasGoal && ++_framesSinceScan < SCAN_FRAMES) {
+    if (!_player || !_view.RefreshPlayer()) {
+      _hasGoal = false;
+      Hold({});
+      return;
+    }
+    Steer(seconds);
+    return;
+  }
+  _framesSinceScan = 0;
   if (!_view.Scan()) {
     _hasGoal = false;
     Hold({});
     return;
   }
+  _player = engine::Ref<engine::Object>(static_cast<engine::Component*>(_view.movement));
   if (_hasGoal && _goal.target && !_targetAlive) _hasGoal = false;
   if (_hasGoal) {
     Progress p = ProgressOf();
@@ -88,23 +98,12 @@ void Autopilot::BeforeFrame(double seconds) {
       *_log << fmt::format("autopilot: {:.1f} s: {} at x {:.1f}, y {:.1f} (balance {}, carrying {})\n", seconds,
                            ActionName(_goal.action), _goal.at.x, _goal.at.y, _view.balance, _view.stack.size());
   }
-  if (_log && std::getenv("AP_DUMP") && static_cast<long>(seconds * 60) % 600 == 0) {
-    *_log << fmt::format("DUMP {:.0f}: player {:.2f},{:.2f} stack {} bal {} onPath {}\n", seconds, _view.player.x, _view.player.y, _view.stack.size(), _view.balance, _view.onPath);
-    for (auto& c : _view.shelves) *_log << fmt::format("  shelf x {:.1f} y {:.1f} {}/{} wanted {} maker {}\n", c.at.x, c.at.y, c.count, c.capacity, c.wanted, c.maker != nullptr);
-    for (auto& c : _view.sources) *_log << fmt::format("  source x {:.1f} y {:.1f} {}/{} maker {}\n", c.at.x, c.at.y, c.count, c.capacity, c.maker != nullptr);
-    for (auto& d : _view.desks) *_log << fmt::format("  desk x {:.1f} queue {} ready {} assistant {}\n", d.at.x, d.queue, d.customerReady, d.hasAssistant);
-    for (auto& d : _view.piles) *_log << fmt::format("  pile x {:.1f} notes {}\n", d.at.x, d.notes);
-    for (auto& d : _view.spots) *_log << fmt::format("  spot x {:.1f} y {:.1f} left {}\n", d.at.x, d.at.y, d.left);
-    {
-      std::vector<Game::Scripts::Runtime::Customers::Customer*> cs;
-      for (auto* root : engine::World::Current().ActiveScene().RootObjects()) { auto v = root->GetComponentsInChildren<Game::Scripts::Runtime::Customers::Customer>(); cs.insert(cs.end(), v.begin(), v.end()); }
-      for (auto* pc : engine::World::Current().PersistentScene().RootObjects()) { auto v = pc->GetComponentsInChildren<Game::Scripts::Runtime::Customers::Customer>(); cs.insert(cs.end(), v.begin(), v.end()); }
-      for (auto* c : cs) { auto p = c->GetTransform().Position(); *_log << fmt::format("  customer {:.2f},{:.2f},{:.2f} state {} target {} reached {}\n", p.x, p.y, p.z, static_cast<int>(c->CurrentState()), c->TargetTaker() != nullptr, c->ReachedTaker() != nullptr); }
-    }
-    *_log << fmt::format("  stairs {} holes {} tutorial {}\n", _view.staircases.size(), _view.holes.size(), _view.tutorialTarget != nullptr);
-  }
+  Steer(seconds);
+}
+
+void Autopilot::Steer(double seconds) {
   bool arrived = false;
-  Keys keys = Steer(_view, _goal.at, arrived);
+  Keys keys = autopilot::Steer(_view, _goal.at, arrived);
   if (arrived && _arrivedAt < 0) _arrivedAt = _changedAt = seconds;
   Hold(keys);
 }

@@ -28,6 +28,9 @@ class Autopilot {
  public:
   static constexpr double STALL_SECONDS = 2.0;  // standing in a zone where nothing changes
   static constexpr double GOAL_SECONDS = 90.0;  // a goal taking longer is given up
+  // The store is read in full every SCAN_FRAMES frames (and whenever a goal is chosen); the
+  // player's place every frame.
+  static constexpr int SCAN_FRAMES = 6;
 
   // log: where each new goal is described (null: nowhere).
   explicit Autopilot(std::ostream* log = nullptr);
@@ -52,6 +55,7 @@ class Autopilot {
 
   Progress ProgressOf() const;
   bool IsDone(const Progress& progress, double now) const;
+  void Steer(double seconds);
   void Hold(const autopilot::Keys& keys);
 
   std::ostream* _log;
@@ -59,6 +63,8 @@ class Autopilot {
   autopilot::Goal _goal;
   bool _hasGoal = false;
   engine::Ref<engine::Object> _targetAlive;
+  engine::Ref<engine::Object> _player;  // the movement the last scan found
+  int _framesSinceScan = 0;
   double _goalSince = 0;
   double _arrivedAt = -1;
   double _changedAt = 0;

@@ -141,7 +141,8 @@ bool ChooseGoal(const StoreView& view, Goal& goal) {
   if (view.stackFull && !view.garbageCans.empty()) {
     const Place* best = nullptr;
     for (const Place& can : view.garbageCans)
-      if (Reachable(view, view.player, can) && (!best || Distance(view.player, can) < Distance(view.player, *best))) best = &can;
+      if (Reachable(view, view.player, can) && (!best || Distance(view.player, can) < Distance(view.player, *best)))
+        best = &can;
     if (best) {
       goal = At(Action::Discard, nullptr, *best);
       return true;

@@ -103,6 +103,13 @@ int StoreView::Carried(const std::string& good) const {
   return static_cast<int>(std::count(stack.begin(), stack.end(), good));
 }
 
+bool StoreView::RefreshPlayer() {
+  if (!movement || !movement->GetGameObject()->ActiveInHierarchy()) return false;
+  player = PlaceOf(*movement->GetGameObject());
+  onPath = movement->CurrentOverrider() && movement->CurrentOverrider()->IsOverrided();
+  return true;
+}
+
 bool StoreView::Scan() {
   *this = StoreView();
   std::vector<Rt::Characters::Player*> players;
@@ -137,8 +144,9 @@ bool StoreView::Scan() {
   for (ItemsContainer* c : containers) {
     if (!IsOpen(*c) || !c->ContainerStockpile()) continue;
     if (dynamic_cast<CashedAmountContainer*>(c)) continue;
-    Container entry{c, ZoneOf(*c), GoodOf(*c), c->ContainerStockpile()->ContainsCount(), c->ContainerStockpile()->Capacity(),
-                    0, makerOf(c)};
+    Container entry{
+        c, ZoneOf(*c), GoodOf(*c), c->ContainerStockpile()->ContainsCount(), c->ContainerStockpile()->Capacity(),
+        0, makerOf(c)};
     if (entry.good.empty()) continue;
     if (c->TryGetInteract<ContainerPlayerTaker>())
       sources.push_back(std::move(entry));
@@ -157,7 +165,8 @@ bool StoreView::Scan() {
   Collect(cashDesks);
   for (CashDesk* d : cashDesks) {
     Desk desk{d, ZoneOf(*d), false, d->ReadyToHandingCustomer() != nullptr, d->QueueCount()};
-    for (CashierAssistantPurchase* a : assistants) desk.hasAssistant = desk.hasAssistant || (a->Assistant() && a->Desk() == d);
+    for (CashierAssistantPurchase* a : assistants)
+      desk.hasAssistant = desk.hasAssistant || (a->Assistant() && a->Desk() == d);
     desks.push_back(desk);
   }
   std::vector<CashedAmountContainer*> moneyPiles;

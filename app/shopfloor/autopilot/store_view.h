@@ -46,7 +46,7 @@ struct Container {
   std::string good;
   int count = 0;
   int capacity = 0;
-  int wanted = 0;                                // customers with this shelf on their list
+  int wanted = 0;                                 // customers with this shelf on their list
   Rt::Interactions::ItemsMaker* maker = nullptr;  // the maker fed by (or filling) this tray
 };
 
@@ -82,7 +82,7 @@ struct StoreView {
   Rt::Characters::InventoryModule* inventory = nullptr;
   Rt::Characters::InteractionDetector* detector = nullptr;
   Place player;
-  bool onPath = false;  // carried along a staircase
+  bool onPath = false;             // carried along a staircase
   std::vector<std::string> stack;  // the goods carried, bottom first
   bool stackFull = false;
   long long balance = 0;
@@ -91,7 +91,7 @@ struct StoreView {
   std::vector<Container> shelves;  // containers the player puts goods into (shelves, maker inputs)
   std::vector<Desk> desks;
   std::vector<Pile> piles;
-  std::vector<Spot> spots;  // the spots the progression shows now
+  std::vector<Spot> spots;            // the spots the progression shows now
   std::vector<Staircase> staircases;  // usable ones
   std::vector<Place> holes;
   std::vector<Place> garbageCans;
@@ -100,12 +100,16 @@ struct StoreView {
 
   // Rescans the world; returns false when there is no player to play.
   bool Scan();
+  // Reads the player's place and path state again (the movement of the last scan must be alive).
+  bool RefreshPlayer();
   int Carried(const std::string& good) const;
 };
 
 // Floors are told apart by height: two places are on one floor when their heights differ by less
 // than this.
 constexpr float FLOOR_TOLERANCE = 1.5f;
-inline bool SameFloor(const Place& a, const Place& b) { return a.y - b.y < FLOOR_TOLERANCE && b.y - a.y < FLOOR_TOLERANCE; }
+inline bool SameFloor(const Place& a, const Place& b) {
+  return a.y - b.y < FLOOR_TOLERANCE && b.y - a.y < FLOOR_TOLERANCE;
+}
 
 }  // namespace shopfloor::autopilot
