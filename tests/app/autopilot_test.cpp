@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,13 @@ TEST(AutopilotTest, PlaysLevelOneToItsCompletionBuyingEverySpotInOrder) {
       j["balance"]["opening"].get<long long>() + j["cash"]["collected"].get<long long>() - j["spent"].get<long long>());
   EXPECT_GT(j["customers"]["spawned"].get<long long>(), 0);
   std::cout << "level 1 completed at " << previous << " s of game time\n";
+
+  // A restart on the same folder resumes in level 2, where the last purchase led.
+  auto again = RunCommand(Quote(SHOPFLOOR_EXE) + " --content " + Quote(Content()) + " --data-dir " +
+                          Quote((temp.Path() / "data").string()) + " --headless --bot --seed 7 --seconds 2");
+  ASSERT_EQ(again.exitCode, 0) << again.out;
+  EXPECT_NE(again.out.find("shopfloor: level 2 loaded: Level_02"), std::string::npos) << again.out;
+  EXPECT_EQ(again.out.find("Level_01"), std::string::npos) << again.out;
 }
 
 }  // namespace
