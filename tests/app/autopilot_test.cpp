@@ -38,6 +38,19 @@ TEST(AutopilotTest, PlaysLevelOneToItsCompletionBuyingEverySpotInOrder) {
                       Quote((temp.Path() / "data").string()) + " --headless --bot --seed 7 --seconds " +
                       std::to_string(GAME_SECONDS) + " --report " + Quote(report.string()));
   ASSERT_EQ(r.exitCode, 0) << r.out;
+  auto loaded1 = r.out.find("shopfloor: level 1 loaded: Level_01");
+  auto completed = r.out.find("shopfloor: level completed: Level_01 (1 completed in all)");
+  auto loaded2 = r.out.find("shopfloor: level 2 loaded: Level_02");
+  ASSERT_NE(loaded1, std::string::npos) << r.out;
+  ASSERT_NE(completed, std::string::npos) << r.out;
+  ASSERT_NE(loaded2, std::string::npos) << r.out;
+  EXPECT_LT(loaded1, completed);
+  EXPECT_LT(completed, loaded2);
+  EXPECT_TRUE(std::filesystem::exists(temp.Path() / "data" / "saves" / "main" / "Progress.save"));
+  // The console shows the log without its rich-text markup and without empty lines.
+  EXPECT_NE(r.out.find("\nLevelsManager: After level loaded. Handle Level_01, scene Level_01\n"), std::string::npos);
+  EXPECT_EQ(r.out.find("<b>"), std::string::npos);
+  EXPECT_EQ(r.out.find("\n\n"), std::string::npos);
   std::ifstream in(report);
   Json j = Json::parse(in);
 
