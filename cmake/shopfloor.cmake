@@ -12,6 +12,13 @@ function(shopfloor_library name)
   set_target_properties(${name} PROPERTIES OUTPUT_NAME shopfloor_${name})
 endfunction()
 
+# shopfloor_test_headers(<target>): the test framework, the JSON library and the common standard
+# headers precompiled once per suite instead of parsed once per file.
+function(shopfloor_test_headers target)
+  target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <nlohmann/json.hpp> <fmt/format.h>
+    <functional> <map> <memory> <string> <unordered_map> <vector>)
+endfunction()
+
 # shopfloor_test_suite(<folder> [DEPS targets...])
 # One GoogleTest executable per tests/<folder>, from every .cpp in it (callable from tests/
 # or from the folder's own CMakeLists.txt).
@@ -25,6 +32,7 @@ function(shopfloor_test_suite folder)
   string(REPLACE "/" "_" target ${target})
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} shopfloor_testing GTest::gtest GTest::gtest_main)
+  shopfloor_test_headers(${target})
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "SHOPFLOOR_CONTENT=${PROJECT_SOURCE_DIR}/content")
 endfunction()

@@ -6,10 +6,17 @@
 
 namespace engine {
 namespace {
-// A fresh state (and every reset) is seeded with 0x5eed.
+// A fresh state (and every reset) seeds the game's generator with 0x5eed and the identity
+// stream from entropy.
 struct State {
   std::uint32_t x, y, z, w;
-  State() { Seed(0x5eed); }
+  std::mt19937_64 identities;
+  State() {
+    Seed(0x5eed);
+    std::random_device entropy;
+    std::seed_seq seq{entropy(), entropy(), entropy(), entropy()};
+    identities.seed(seq);
+  }
   void Seed(std::uint32_t seed) {
     // Same scheme as a 32-bit MT seeding: spread the seed over the four words.
     x = seed;
@@ -18,25 +25,17 @@ struct State {
     w = z * 1812433253u + 1u;
   }
 };
-// The identity stream GUIDs draw from: entropy until a seed is given (and after every reset).
-struct Identities {
-  std::mt19937_64 bits;
-  Identities() {
-    std::random_device entropy;
-    std::seed_seq seq{entropy(), entropy(), entropy(), entropy()};
-    bits.seed(seq);
-  }
-};
 }  // namespace
 
 void Random::InitState(std::uint32_t seed) {
-  StaticState<State>().Seed(seed);
+  State& s = StaticState<State>();
+  s.Seed(seed);
   // A seed sequence of its own, so the identity stream is not the game's stream shifted.
   std::seed_seq seq{seed, 0x1de7u};
-  StaticState<Identities>().bits.seed(seq);
+  s.identities.seed(seq);
 }
 
-std::uint64_t Random::NextIdentityBits() { return StaticState<Identities>().bits(); }
+std::uint64_t Random::NextIdentityBits() { return StaticState<State>().identities(); }
 
 std::uint32_t Random::NextUInt() {
   State& s = StaticState<State>();

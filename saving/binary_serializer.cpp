@@ -4,14 +4,19 @@
 #include "saving/binder/tree_binder.h"
 #include "saving/binder/tree_builder.h"
 #include "saving/format/stream_reader.h"
-#include "saving/format/stream_writer.h"
 
 namespace corvane::Saving::Runtime {
 
 void BinarySerializer::Serialize(const Value& root, std::vector<std::uint8_t>& out) const {
-  Nrbf::Stream stream;
-  TreeBuilder(stream).Root(root);
-  Nrbf::WriteStream(stream, out);
+  // The records are appended as the graph is walked; a graph that cannot be saved leaves
+  // out as it was.
+  std::size_t start = out.size();
+  try {
+    TreeBuilder(out).Root(root);
+  } catch (...) {
+    out.resize(start);
+    throw;
+  }
 }
 
 std::vector<std::uint8_t> BinarySerializer::Serialize(const Value& root) const {

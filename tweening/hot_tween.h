@@ -24,16 +24,39 @@ namespace corvane::Tweening::Runtime {
 
 class ITween;
 class Tween;
+struct HotTween;
+struct InlineUpdate;
+
+namespace hot_tween_detail {
+template <void (*CALL)(const InlineUpdate&, float, float)>
+std::int32_t RunOf(HotTween* records, const std::uint8_t* states, float (*const* eases)(float), std::int32_t index,
+                   const float* deltas);
+}  // namespace hot_tween_detail
 
 // The tween's first update callback, stored so that the engine calls it without going through
 // the callback list. A small callable that the list would also store by value is copied here
 // (with the tween, for the forms that take it); any other callback is raised through the list.
+//
+// The callback is stored as a run: a function, one per kind of callable, that steps a stretch
+// of a walk (entries index, index - 1, ...) for as long as each entry is hot, within its cycle
+// and calls the same kind of callable (has the same run), doing for each exactly what a walk
+// does for a hot entry (advance the time, store it, ease or reverse the progress when EASED,
+// call) with the callable's code inlined, so that a walk over many tweens of one kind makes no
+// indirect call per tween for the callback. It returns the first entry it leaves to the walk
+// (-1 when none is left): the entry at index when its cycle ends there.
 struct InlineUpdate {
-  using Invoke = void (*)(const InlineUpdate& self, float progress, float rawProgress);
+  // How a run calls the callable: with the update's progress and raw progress.
+  using Call = void (*)(const InlineUpdate& self, float progress, float rawProgress);
+  using Run = std::int32_t (*)(HotTween* records, const std::uint8_t* states, float (*const* eases)(float),
+                               std::int32_t index, const float* deltas);
   static constexpr std::size_t SIZE = sizeof(void*);
 
-  Invoke invoke = nullptr;  // null: no callback
+  Run run = nullptr;  // null: no callback
   alignas(void*) unsigned char data[SIZE] = {};
+
+  // The run of the callable that call calls.
+  template <Call CALL>
+  static constexpr Run RUN_OF = &hot_tween_detail::RunOf<CALL>;
 
   // The forms of an update callback, in the order a callable is matched against them.
   enum class Form { Tween, CastedTween, Empty, ProgressAndRaw, Progress };
@@ -75,27 +98,31 @@ struct InlineUpdate {
     static_assert(Fits<F>());
     InlineUpdate u;
     constexpr Form form = FormOf<F>();
-    if constexpr (form == Form::Tween || form == Form::CastedTween) {
-      // F holds nothing: a value made anew is the same callable.
-      *reinterpret_cast<T**>(u.data) = tween;
-      u.invoke = [](const InlineUpdate& self, float, float) {
-        T* t = *reinterpret_cast<T* const*>(self.data);
-        const F callable{};
-        if constexpr (form == Form::Tween)
-          callable(static_cast<ITween&>(*t));
-        else
-          callable(*t);
-      };
-    } else {
+    if constexpr (form == Form::Tween || form == Form::CastedTween)
+      *reinterpret_cast<T**>(u.data) = tween;  // F holds nothing: a value made anew is the same callable
+    else
       ::new (static_cast<void*>(u.data)) F(f);
-      if constexpr (form == Form::Empty)
-        u.invoke = [](const InlineUpdate& self, float, float) { self.Callable<F>()(); };
-      else if constexpr (form == Form::ProgressAndRaw)
-        u.invoke = [](const InlineUpdate& self, float progress, float raw) { self.Callable<F>()(progress, raw); };
-      else
-        u.invoke = [](const InlineUpdate& self, float progress, float) { self.Callable<F>()(progress); };
-    }
+    u.run = RUN_OF<&CallOf<F, T>>;
     return u;
+  }
+
+  template <class F, class T>
+  static void CallOf(const InlineUpdate& self, [[maybe_unused]] float progress, [[maybe_unused]] float raw) {
+    constexpr Form form = FormOf<F>();
+    if constexpr (form == Form::Tween || form == Form::CastedTween) {
+      T* t = *reinterpret_cast<T* const*>(self.data);
+      const F callable{};
+      if constexpr (form == Form::Tween)
+        callable(static_cast<ITween&>(*t));
+      else
+        callable(*t);
+    } else if constexpr (form == Form::Empty) {
+      self.Callable<F>()();
+    } else if constexpr (form == Form::ProgressAndRaw) {
+      self.Callable<F>()(progress, raw);
+    } else {
+      self.Callable<F>()(progress);
+    }
   }
 
   template <class F>
@@ -121,5 +148,30 @@ struct HotTween {
   static void NoUpdate(const InlineUpdate&, float, float) {}
 };
 static_assert(sizeof(HotTween) == 32, "two records per cache line");
+
+namespace hot_tween_detail {
+template <void (*CALL)(const InlineUpdate&, float, float)>
+std::int32_t RunOf(HotTween* records, const std::uint8_t* states, float (*const* eases)(float), std::int32_t index,
+                   const float* deltas) {
+  for (; index >= 0; --index) {
+    const std::uint8_t state = states[index];
+    HotTween& hot = records[index];
+    if (state == HotTween::COLD || hot.update.run != &RunOf<CALL>) break;
+    const float time = hot.time + deltas[state & HotTween::DELTA_BITS];
+    const float raw = static_cast<float>(static_cast<double>(time) * hot.inverseDuration);
+    if (!(raw < 1.0f)) break;
+    hot.time = time;
+    const float clamped = raw < 0.0f ? 0.0f : raw;
+    if (!(state & HotTween::EASED)) [[likely]] {
+      CALL(hot.update, clamped, clamped);
+    } else {
+      const float k = hot.backwards ? 1.0f - clamped : clamped;
+      const HotTween::EaseFunction ease = eases[index];
+      CALL(hot.update, ease ? ease(k) : k, clamped);
+    }
+  }
+  return index;
+}
+}  // namespace hot_tween_detail
 
 }  // namespace corvane::Tweening::Runtime

@@ -146,12 +146,12 @@ bool Tween::EnterHotRecord(HotTween& record, std::uint8_t& state, HotTween::Ease
   ease = _linearEase ? nullptr : _easeFunction;
   if (_updated.Empty()) {
     record.update = InlineUpdate();
-    record.update.invoke = &HotTween::NoUpdate;
-  } else if (_inlineUpdate.invoke) {
+    record.update.run = InlineUpdate::RUN_OF<&HotTween::NoUpdate>;
+  } else if (_inlineUpdate.run) {
     record.update = _inlineUpdate;
   } else {
     record.update = InlineUpdate();
-    record.update.invoke = &RaiseUpdatedOf;
+    record.update.run = InlineUpdate::RUN_OF<&RaiseUpdatedOf>;
     *reinterpret_cast<Tween**>(record.update.data) = this;
   }
   state = static_cast<std::uint8_t>((_ignoreTimescale ? HotTween::UNSCALED : HotTween::SCALED) |

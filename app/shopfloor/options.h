@@ -25,8 +25,8 @@ struct Options {
   std::filesystem::path content = DefaultContentFolder();
   std::filesystem::path screenshot;  // empty: none
   std::filesystem::path analyticsLog;  // empty: none; else a file in the data folder
-  std::optional<std::uint32_t> seed;  // seeds the run's random numbers and identities
-  std::filesystem::path report;       // empty: no economy report
+  std::optional<std::uint32_t> seed;   // seeds the run's random numbers and identities
+  std::filesystem::path report;        // empty: no economy report
   std::string scene;                 // empty: the scene of build index 0
   // --drag X0,Y0,X1,Y1[,SECONDS]: a scripted finger (window units, top-left origin).
   std::optional<std::array<double, 5>> drag;

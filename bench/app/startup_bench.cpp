@@ -35,9 +35,10 @@ void BM_StartUpToTheFirstFrameOfLevel1(benchmark::State& state) {
     auto driver = std::make_unique<engine::Driver>(options);
     bool loaded = false;
     driver->Start();
-    SM::WorldGraphManager::Level.AfterLoad.Add([&loaded](SM::WorldGraphManager*, SM::SceneHandle* handle, engine::Scene) {
-      if (handle && handle->Name() == "Level_01") loaded = true;
-    });
+    SM::WorldGraphManager::Level.AfterLoad.Add(
+        [&loaded](SM::WorldGraphManager*, SM::SceneHandle* handle, engine::Scene) {
+          if (handle && handle->Name() == "Level_01") loaded = true;
+        });
     frames = 0;
     while (!loaded) {
       if (++frames > 600) throw std::runtime_error("Level_01 did not load within 10 s of game time");

@@ -1,11 +1,12 @@
 // Save and load of a level-sized state: 1,000 entries, each a record with lists, a nested
 // value and vectors. Reports throughput (bytes/s), the stream size and heap allocations per
-// operation.
+// operation (divide by 1,000 for allocations per entry).
 #include <benchmark/benchmark.h>
 
 #include "saving/adaptable_save.h"
 #include "saving/adaptable_class.h"
 #include "saving/binary_serializer.h"
+#include "saving/format/stream_reader.h"
 #include "tests/testing/alloc_counter.h"
 
 namespace {
@@ -78,5 +79,20 @@ void BM_LoadLevel(benchmark::State& state) {
   state.counters["allocs"] = static_cast<double>(allocations);
 }
 BENCHMARK(BM_LoadLevel)->Unit(benchmark::kMillisecond);
+
+// The reader alone: the bytes to the record tree, no objects built (the first half of a load).
+void BM_ReadLevelRecords(benchmark::State& state) {
+  std::vector<std::uint8_t> bytes = BinarySerializer().Serialize(LevelState());
+  std::size_t allocations = 0;
+  for (auto _ : state) {
+    testing_support::AllocationCounter counter;
+    auto tree = corvane::Saving::Runtime::Nrbf::ReadStream(bytes, "bench");
+    allocations = counter.Count();
+    benchmark::DoNotOptimize(tree);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+  state.counters["allocs"] = static_cast<double>(allocations);
+}
+BENCHMARK(BM_ReadLevelRecords)->Unit(benchmark::kMillisecond);
 
 }  // namespace

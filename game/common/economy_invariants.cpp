@@ -40,7 +40,8 @@ std::string EconomyInvariants::Check(const EconomySnapshot& now) {
                     now.totals.cashCollected, now.totals.spent, expected));
   for (const Named& c : COUNTERS) {
     std::int64_t before = _last.totals.*c.counter, after = now.totals.*c.counter;
-    if (after < before) add(fmt::format("{} went down from {} (at {:.2f} s) to {}", c.name, before, _last.second, after));
+    if (after < before)
+      add(fmt::format("{} went down from {} (at {:.2f} s) to {}", c.name, before, _last.second, after));
   }
   _last = now;
   return broken;

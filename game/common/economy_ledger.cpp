@@ -31,8 +31,9 @@ void Add(std::int64_t& counter, std::int64_t amount, const char* what) {
 void OnLevelCompleted(SM::WorldGraphManager*, SM::SceneHandle*, engine::Scene) { EconomyLedger::LevelCompleted(); }
 
 // The workflow's events are cleared with every reset, so each run subscribes anew.
-const bool g_hook = engine::Startup::Register(engine::StartupPhase::BeforeFirstScene, "EconomyLedger.CountLevelCompletions",
-                                              [] { SM::WorldGraphManager::AfterLevelCompletion.Add(&OnLevelCompleted); });
+const bool g_hook =
+    engine::Startup::Register(engine::StartupPhase::BeforeFirstScene, "EconomyLedger.CountLevelCompletions",
+                              [] { SM::WorldGraphManager::AfterLevelCompletion.Add(&OnLevelCompleted); });
 
 }  // namespace
 
@@ -40,9 +41,13 @@ void EconomyLedger::CustomerSpawned() { ++State().counters.customersSpawned; }
 void EconomyLedger::CustomerServed() { ++State().counters.customersServed; }
 void EconomyLedger::GoodsProduced(std::int64_t count) { Add(State().counters.goodsProduced, count, "goods produced"); }
 void EconomyLedger::GoodsSold(std::int64_t count) { Add(State().counters.goodsSold, count, "goods sold"); }
-void EconomyLedger::GoodsThrownAway(std::int64_t count) { Add(State().counters.goodsThrownAway, count, "goods thrown away"); }
+void EconomyLedger::GoodsThrownAway(std::int64_t count) {
+  Add(State().counters.goodsThrownAway, count, "goods thrown away");
+}
 void EconomyLedger::CashPaid(std::int64_t amount) { Add(State().counters.cashPaid, amount, "cash paid"); }
-void EconomyLedger::CashCollected(std::int64_t amount) { Add(State().counters.cashCollected, amount, "cash collected"); }
+void EconomyLedger::CashCollected(std::int64_t amount) {
+  Add(State().counters.cashCollected, amount, "cash collected");
+}
 void EconomyLedger::BanknoteMintedAtZeroCash() { ++State().counters.banknotesMintedAtZeroCash; }
 void EconomyLedger::LevelCompleted() { ++State().counters.levelCompletions; }
 

@@ -14,9 +14,11 @@ namespace Game::Scripts::Runtime {
 namespace {
 
 std::int64_t Balance() {
-  auto* money = engine::AssetStore::Get<corvane::MVVM::Runtime::DataModelProperty<std::int32_t>>(EconomySnapshot::WALLET_BALANCE);
+  auto* money =
+      engine::AssetStore::Get<corvane::MVVM::Runtime::DataModelProperty<std::int32_t>>(EconomySnapshot::WALLET_BALANCE);
   if (!money)
-    throw engine::InvalidOperationException(std::string("EconomySnapshot: the balance '") + EconomySnapshot::WALLET_BALANCE +
+    throw engine::InvalidOperationException(std::string("EconomySnapshot: the balance '") +
+                                            EconomySnapshot::WALLET_BALANCE +
                                             "' (a whole-number property of the wallet model) is not in the content");
   return money->Value();
 }

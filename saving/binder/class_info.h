@@ -32,8 +32,8 @@ struct ClassInfo {
   Nrbf::PrimitiveType primitive = Nrbf::PrimitiveType::None;
   const ClassInfo* element = nullptr;  // lists and arrays
 
-  // Writes the record of *self (a T) with the given id; returns its index in the stream.
-  std::uint32_t (*writeRecord)(const void* self, std::int32_t id, TreeBuilder& builder) = nullptr;
+  // Writes the record of *self (a T) with the given id.
+  void (*writeRecord)(const void* self, std::int32_t id, TreeBuilder& builder) = nullptr;
   // Fills *self (a default T) from a record of this class.
   void (*readRecord)(void* self, const Nrbf::ObjectRecord& record, TreeBinder& binder) = nullptr;
   // A new boxed T with its defaults.

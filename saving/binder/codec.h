@@ -84,7 +84,7 @@ template <>
 struct Codec<std::string> {
   static Nrbf::Slot Write(const std::string& v, TreeBuilder& b) { return b.String(v); }
   static void Read(std::string& v, const Nrbf::Slot& s, TreeBinder& b, const Nrbf::ObjectRecord& owner) {
-    v = b.Text(s, owner);
+    v.assign(b.Text(s, owner));
   }
 };
 
@@ -98,47 +98,24 @@ struct Codec<Value> {
 
 template <class U>
 struct ArrayOps {
-  static std::uint32_t WriteVector(const void* self, std::int32_t id, TreeBuilder& b) {
+  static void WriteVector(const void* self, std::int32_t id, TreeBuilder& b) {
     const auto& items = *static_cast<const std::vector<U>*>(self);
+    TreeBuilder::Elements elements = BeginElements(id, static_cast<std::int32_t>(items.size()), b);
+    for (const U& item : items) elements.Put(Codec<U>::Write(item, b));
+    elements.End();
+  }
+
+  // The header of an array of U with the given id and length.
+  static TreeBuilder::Elements BeginElements(std::int32_t id, std::int32_t length, TreeBuilder& b) {
     const ClassInfo& e = ClassOf<U>();
     using Nrbf::RecordType;
-    RecordType record = RecordType::BinaryArray;
-    Nrbf::MemberType type;
     switch (e.kind) {
       case ClassKind::Primitive:
-        record = RecordType::ArraySinglePrimitive;
-        type = {Nrbf::BinaryType::Primitive, e.primitive, {}, 0};
-        break;
-      case ClassKind::String:
-        record = RecordType::ArraySingleString;
-        type.binaryType = Nrbf::BinaryType::String;
-        break;
-      case ClassKind::Object:
-        record = RecordType::ArraySingleObject;
-        type.binaryType = Nrbf::BinaryType::Object;
-        break;
-      default: type = b.Declared(e); break;
+        return b.BeginArray(RecordType::ArraySinglePrimitive, id, {Nrbf::BinaryType::Primitive, e.primitive, {}, 0}, length);
+      case ClassKind::String: return b.BeginArray(RecordType::ArraySingleString, id, {Nrbf::BinaryType::String, {}, {}, 0}, length);
+      case ClassKind::Object: return b.BeginArray(RecordType::ArraySingleObject, id, {Nrbf::BinaryType::Object, {}, {}, 0}, length);
+      default: return b.BeginArray(RecordType::BinaryArray, id, b.Declared(e), length);
     }
-    std::uint32_t index = b.BeginArray(record, id, std::move(type), static_cast<std::int32_t>(items.size()));
-    std::vector<Nrbf::Slot> slots;
-    slots.reserve(items.size());
-    for (const U& item : items) {
-      Nrbf::Slot s = Codec<U>::Write(item, b);
-      if (s.kind == Nrbf::Slot::Kind::Null && !slots.empty()) {
-        Nrbf::Slot& last = slots.back();
-        if (last.kind == Nrbf::Slot::Kind::Null) {
-          last = Nrbf::Slot::Nulls(2);
-          continue;
-        }
-        if (last.kind == Nrbf::Slot::Kind::NullRun) {
-          last = Nrbf::Slot::Nulls(last.count + 1);
-          continue;
-        }
-      }
-      slots.push_back(std::move(s));
-    }
-    b.At(index).slots = std::move(slots);
-    return index;
   }
 
   // At most limit elements of an array record into out.
@@ -161,8 +138,8 @@ struct ArrayOps {
     }
   }
 
-  static std::uint32_t Write(const void* self, std::int32_t id, TreeBuilder& b) {
-    return WriteVector(static_cast<const std::vector<U>*>(static_cast<const Array<U>*>(self)), id, b);
+  static void Write(const void* self, std::int32_t id, TreeBuilder& b) {
+    WriteVector(static_cast<const std::vector<U>*>(static_cast<const Array<U>*>(self)), id, b);
   }
   static void Read(void* self, const Nrbf::ObjectRecord& r, TreeBinder& b) {
     ReadVector(*static_cast<Array<U>*>(self), r, b, std::numeric_limits<std::int64_t>::max());
@@ -174,21 +151,17 @@ int FindMember(const Nrbf::ClassMeta& meta, std::string_view name);
 
 template <class U>
 struct ListOps {
-  static std::uint32_t Write(const void* self, std::int32_t id, TreeBuilder& b) {
-    static const std::vector<std::string> NAMES{"_items", "_size", "_version"};
+  static void Write(const void* self, std::int32_t id, TreeBuilder& b) {
     const auto& items = *static_cast<const std::vector<U>*>(self);
-    std::uint32_t index = b.BeginClass(ClassOf<std::vector<U>>(), id, NAMES, [&] {
-      return std::vector<Nrbf::MemberType>{b.Declared(ClassOf<Array<U>>()),
-                                           {Nrbf::BinaryType::Primitive, Nrbf::PrimitiveType::Int32, {}, 0},
-                                           {Nrbf::BinaryType::Primitive, Nrbf::PrimitiveType::Int32, {}, 0}};
+    TreeBuilder::Members members = b.BeginClass(ClassOf<std::vector<U>>(), id, [&](auto& names, auto& types) {
+      names = {"_items", "_size", "_version"};
+      types = {b.Declared(ClassOf<Array<U>>()),
+               {Nrbf::BinaryType::Primitive, Nrbf::PrimitiveType::Int32, {}, 0},
+               {Nrbf::BinaryType::Primitive, Nrbf::PrimitiveType::Int32, {}, 0}};
     });
-    std::vector<Nrbf::Slot> slots;
-    slots.reserve(3);
-    slots.push_back(b.Schedule(&items, &ArrayOps<U>::WriteVector));
-    slots.push_back(Nrbf::Slot::Raw(Nrbf::Primitive::Int32(static_cast<std::int32_t>(items.size()))));
-    slots.push_back(Nrbf::Slot::Raw(Nrbf::Primitive::Int32(0)));
-    b.At(index).slots = std::move(slots);
-    return index;
+    members.Put(b.Schedule(&items, &ArrayOps<U>::WriteVector));
+    members.Put(Nrbf::Slot::Raw(Nrbf::Primitive::Int32(static_cast<std::int32_t>(items.size()))));
+    members.Put(Nrbf::Slot::Raw(Nrbf::Primitive::Int32(0)));
   }
 
   static void Read(void* self, const Nrbf::ObjectRecord& r, TreeBinder& b) {
@@ -364,19 +337,14 @@ template <class T>
 struct RecordOps {
   static inline const RecordLayout* layout = nullptr;
 
-  static std::uint32_t Write(const void* self, std::int32_t id, TreeBuilder& b) {
+  static void Write(const void* self, std::int32_t id, TreeBuilder& b) {
     const RecordLayout& l = *layout;
-    std::uint32_t index = b.BeginClass(ClassOf<T>(), id, l.names, [&] {
-      std::vector<Nrbf::MemberType> types;
+    TreeBuilder::Members members = b.BeginClass(ClassOf<T>(), id, [&](auto& names, auto& types) {
+      names = l.names;
       types.reserve(l.fields.size());
       for (auto& f : l.fields) types.push_back(f.declared(b));
-      return types;
     });
-    std::vector<Nrbf::Slot> slots;
-    slots.reserve(l.fields.size());
-    for (auto& f : l.fields) slots.push_back(f.write(self, b));
-    b.At(index).slots = std::move(slots);
-    return index;
+    for (auto& f : l.fields) members.Put(f.write(self, b));
   }
 
   static void Read(void* self, const Nrbf::ObjectRecord& r, TreeBinder& b) {

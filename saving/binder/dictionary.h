@@ -30,17 +30,17 @@ const StringEqualityComparer& SharedStringComparer();
 
 template <class V>
 struct KeyValuePairOps {
-  static std::uint32_t Write(const void* self, std::int32_t id, TreeBuilder& b) {
-    static const std::vector<std::string> NAMES{"key", "value"};
+  static void Write(const void* self, std::int32_t id, TreeBuilder& b) {
     const auto& pair = *static_cast<const KeyValuePair<V>*>(self);
-    std::uint32_t index = b.BeginClass(ClassOf<KeyValuePair<V>>(), id, NAMES, [&] {
-      return std::vector<Nrbf::MemberType>{b.Declared(ClassOf<std::string>()), b.Declared(ClassOf<V>())};
+    WriteParts(pair.key, pair.value, id, b);
+  }
+  static void WriteParts(const std::string& key, const V& value, std::int32_t id, TreeBuilder& b) {
+    TreeBuilder::Members members = b.BeginClass(ClassOf<KeyValuePair<V>>(), id, [&](auto& names, auto& types) {
+      names = {"key", "value"};
+      types = {b.Declared(ClassOf<std::string>()), b.Declared(ClassOf<V>())};
     });
-    std::vector<Nrbf::Slot> slots;
-    slots.push_back(Codec<std::string>::Write(pair.key, b));
-    slots.push_back(Codec<V>::Write(pair.value, b));
-    b.At(index).slots = std::move(slots);
-    return index;
+    members.Put(Codec<std::string>::Write(key, b));
+    members.Put(Codec<V>::Write(value, b));
   }
   static void Read(void* self, const Nrbf::ObjectRecord& r, TreeBinder& b) {
     auto& pair = *static_cast<KeyValuePair<V>*>(self);
@@ -55,32 +55,33 @@ struct KeyValuePairOps {
 
 template <class V>
 struct DictionaryOps {
-  static std::uint32_t WritePairs(const void* self, std::int32_t id, TreeBuilder& b) {
+  // The pairs array, each pair written in place from the map's own key and value.
+  static void WritePairs(const void* self, std::int32_t id, TreeBuilder& b) {
     const auto& map = *static_cast<const Dictionary<V>*>(self);
-    std::vector<KeyValuePair<V>> pairs;
-    pairs.reserve(map.Count());
-    for (auto [k, v] : map) pairs.push_back({k, v});
-    return ArrayOps<KeyValuePair<V>>::WriteVector(&pairs, id, b);
+    TreeBuilder::Elements elements =
+        ArrayOps<KeyValuePair<V>>::BeginElements(id, static_cast<std::int32_t>(map.Count()), b);
+    for (auto [k, v] : map) {
+      std::int32_t pairId = -b.NextId();
+      KeyValuePairOps<V>::WriteParts(k, v, pairId, b);
+      elements.Put(Nrbf::Slot::Inline(0));
+    }
+    elements.End();
   }
 
   // An empty dictionary stores a hash size of 0 and no pairs (a null KeyValuePairs).
-  static std::uint32_t Write(const void* self, std::int32_t id, TreeBuilder& b) {
+  static void Write(const void* self, std::int32_t id, TreeBuilder& b) {
     const auto& map = *static_cast<const Dictionary<V>*>(self);
-    static const std::vector<std::string> NAMES{"Version", "Comparer", "HashSize", "KeyValuePairs"};
-    std::uint32_t index = b.BeginClass(ClassOf<Dictionary<V>>(), id, NAMES, [&] {
-      return std::vector<Nrbf::MemberType>{
-          Int32Member(),
-          {Nrbf::BinaryType::SystemClass, {}, "System.Collections.Generic.IEqualityComparer`1[[" + SystemQualifiedName("System.String") + "]]", 0},
-          Int32Member(), b.Declared(ClassOf<Array<KeyValuePair<V>>>())};
+    TreeBuilder::Members members = b.BeginClass(ClassOf<Dictionary<V>>(), id, [&](auto& names, auto& types) {
+      names = {"Version", "Comparer", "HashSize", "KeyValuePairs"};
+      types = {Int32Member(),
+               {Nrbf::BinaryType::SystemClass, {}, "System.Collections.Generic.IEqualityComparer`1[[" + SystemQualifiedName("System.String") + "]]", 0},
+               Int32Member(), b.Declared(ClassOf<Array<KeyValuePair<V>>>())};
     });
     auto count = static_cast<std::int32_t>(map.Count());
-    std::vector<Nrbf::Slot> slots;
-    slots.push_back(Nrbf::Slot::Raw(Nrbf::Primitive::Int32(count)));
-    slots.push_back(b.Schedule(&SharedStringComparer(), ClassOf<StringEqualityComparer>().writeRecord));
-    slots.push_back(Nrbf::Slot::Raw(Nrbf::Primitive::Int32(count)));
-    slots.push_back(count == 0 ? Nrbf::Slot::Null() : b.Schedule(&map, &WritePairs));
-    b.At(index).slots = std::move(slots);
-    return index;
+    members.Put(Nrbf::Slot::Raw(Nrbf::Primitive::Int32(count)));
+    members.Put(b.Schedule(&SharedStringComparer(), ClassOf<StringEqualityComparer>().writeRecord));
+    members.Put(Nrbf::Slot::Raw(Nrbf::Primitive::Int32(count)));
+    members.Put(count == 0 ? Nrbf::Slot::Null() : b.Schedule(&map, &WritePairs));
   }
 
   static void Read(void* self, const Nrbf::ObjectRecord& r, TreeBinder& b) {

@@ -1,6 +1,28 @@
 #include "saving/binder/surrogate.h"
 
+#include <memory>
+
 namespace corvane::Saving::Runtime {
+
+namespace {
+struct ScratchPool {
+  std::vector<std::unique_ptr<SerializationInfo>> infos;
+  std::size_t used = 0;
+};
+thread_local ScratchPool g_scratch;
+}  // namespace
+
+ScratchInfo::ScratchInfo() {
+  ScratchPool& pool = g_scratch;
+  if (pool.used == pool.infos.size()) pool.infos.push_back(std::make_unique<SerializationInfo>());
+  _info = pool.infos[pool.used++].get();
+  _info->Clear();
+}
+
+ScratchInfo::~ScratchInfo() {
+  _info->Clear();
+  --g_scratch.used;
+}
 
 const Value& SerializationInfo::Find(std::string_view name) const {
   for (auto& m : _members)

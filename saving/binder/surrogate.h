@@ -51,6 +51,20 @@ class Surrogate : public SurrogateBase {
   virtual T Set(const SerializationInfo& info) const = 0;
 };
 
+// A cleared SerializationInfo for one surrogate call, taken from a per-thread pool so that
+// writing or reading a value type allocates nothing once warm (calls may nest).
+class ScratchInfo {
+ public:
+  ScratchInfo();
+  ~ScratchInfo();
+  ScratchInfo(const ScratchInfo&) = delete;
+  ScratchInfo& operator=(const ScratchInfo&) = delete;
+  SerializationInfo& Info() { return *_info; }
+
+ private:
+  SerializationInfo* _info;
+};
+
 // The registered class of what a value holds (null for nothing).
 const ClassInfo* ClassOfValue(const Value& v);
 // A member of a surrogate: primitives raw (their type is declared), the rest as values.
@@ -60,26 +74,23 @@ template <class T>
 struct SurrogateOps {
   static inline const SurrogateBase* surrogate = nullptr;
 
-  static std::uint32_t Write(const void* self, std::int32_t id, TreeBuilder& b) {
-    SerializationInfo info;
+  static void Write(const void* self, std::int32_t id, TreeBuilder& b) {
+    ScratchInfo scratch;
+    SerializationInfo& info = scratch.Info();
     surrogate->GetObjectData(self, info);
-    std::vector<std::string> names;
-    for (auto& m : info.Members()) names.push_back(m.first);
-    std::uint32_t index = b.BeginClass(ClassOf<T>(), id, names, [&] {
-      std::vector<Nrbf::MemberType> types;
-      for (auto& m : info.Members())
+    TreeBuilder::Members members = b.BeginClass(ClassOf<T>(), id, [&](auto& names, auto& types) {
+      for (auto& m : info.Members()) {
+        names.push_back(m.first);
         types.push_back(m.second.IsNull() ? Nrbf::MemberType{} : b.Declared(*ClassOfValue(m.second)));
-      return types;
+      }
     });
-    std::vector<Nrbf::Slot> slots;
-    for (auto& m : info.Members()) slots.push_back(MemberSlot(m.second, b));
-    b.At(index).slots = std::move(slots);
-    return index;
+    for (auto& m : info.Members()) members.Put(MemberSlot(m.second, b));
   }
 
   static void Read(void* self, const Nrbf::ObjectRecord& r, TreeBinder& b) {
     const Nrbf::ClassMeta& meta = b.Stream().classes[r.meta];
-    SerializationInfo info;
+    ScratchInfo scratch;
+    SerializationInfo& info = scratch.Info();
     for (std::size_t i = 0; i < meta.memberNames.size() && i < r.slots.size(); ++i)
       info.AddValue(meta.memberNames[i], b.ObjectValue(r.slots[i], r));
     surrogate->SetObjectData(self, info);

@@ -99,8 +99,12 @@ const ClassInfo& TreeBinder::Resolve(const ObjectRecord& record) {
       bool single = record.lengths.size() == 1 &&
                     (record.arrayType == Nrbf::BinaryArrayType::Single ||
                      (record.arrayType == Nrbf::BinaryArrayType::SingleOffset && record.lowerBounds[0] == 0));
+      if (!single)
+        Fail(record, "array " + ShortTypeNameForMessage(ArrayTypeName(record.elementType)) +
+                         " has more than one dimension or a lower bound; only single-dimension arrays are read");
+      for (const auto& [element, known] : _classOfArray)
+        if (element == record.elementType) return *known;
       name = ArrayTypeName(record.elementType);
-      if (!single) Fail(record, "array " + ShortTypeNameForMessage(name) + " has more than one dimension or a lower bound; only single-dimension arrays are read");
       if (record.elementType.binaryType == Nrbf::BinaryType::Class)
         if (const Nrbf::Library* lib = _s.FindLibrary(record.elementType.libraryId)) library = lib->name;
       break;
@@ -113,7 +117,10 @@ const ClassInfo& TreeBinder::Resolve(const ObjectRecord& record) {
     Fail(record, e.what());
   }
   if (info) {
-    if (record.kind == ObjectRecord::Kind::Class) _classOfMeta[record.meta] = info;
+    if (record.kind == ObjectRecord::Kind::Class)
+      _classOfMeta[record.meta] = info;
+    else
+      _classOfArray.emplace_back(record.elementType, info);
     return *info;
   }
   Fail(record, "type " + ShortTypeNameForMessage(name) + (library.empty() ? std::string() : " (" + ShortTypeNameForMessage(library) + ")") +
@@ -162,7 +169,7 @@ Value TreeBinder::ObjectValue(const Slot& slot, const ObjectRecord& owner) {
     default: break;
   }
   const ObjectRecord& record = Record(slot, owner);
-  if (record.kind == ObjectRecord::Kind::String) return Value::Of(record.text);
+  if (record.kind == ObjectRecord::Kind::String) return Value::Of(std::string(record.text));
   std::uint32_t index = IndexOf(record);
   if (_state[index] == 2) return Value(_built[index]);
   if (_state[index] == 1) Fail(record, fmt::format("object {} refers to itself; cycles are not supported", record.id));
@@ -189,7 +196,7 @@ Value TreeBinder::ObjectValue(const Slot& slot, const ObjectRecord& owner) {
   return Value(std::move(o));
 }
 
-std::string TreeBinder::Text(const Slot& slot, const ObjectRecord& owner) {
+std::string_view TreeBinder::Text(const Slot& slot, const ObjectRecord& owner) {
   if (slot.kind == Slot::Kind::Null) return {};
   const ObjectRecord& record = Record(slot, owner);
   if (record.kind != ObjectRecord::Kind::String) Fail(record, "expected a string, found " + Resolve(record).name);

@@ -32,7 +32,8 @@ class TreeBinder {
   // Fills *self (a default value of info) from the record a slot names.
   void ReadNested(void* self, const ClassInfo& info, const Nrbf::Slot& slot, const Nrbf::ObjectRecord& owner);
   Value ObjectValue(const Nrbf::Slot& slot, const Nrbf::ObjectRecord& owner);
-  std::string Text(const Nrbf::Slot& slot, const Nrbf::ObjectRecord& owner);
+  // The text of a string slot (empty for null), valid as long as the tree.
+  std::string_view Text(const Nrbf::Slot& slot, const Nrbf::ObjectRecord& owner);
   // A primitive slot of the given kind; fails for another kind.
   const Nrbf::Primitive& PrimitiveOf(const Nrbf::Slot& slot, Nrbf::PrimitiveType type, const Nrbf::ObjectRecord& owner);
 
@@ -53,6 +54,8 @@ class TreeBinder {
   std::vector<std::shared_ptr<Object>> _built;
   std::vector<std::uint8_t> _state;  // 0 not yet, 1 being built, 2 built
   std::vector<const ClassInfo*> _classOfMeta;  // resolved class layouts
+  // Resolved array classes by element type (a stream names few).
+  std::vector<std::pair<Nrbf::MemberType, const ClassInfo*>> _classOfArray;
   int _depth = 0;
   std::size_t _reads = 0;
   std::size_t _readBudget;

@@ -8,48 +8,49 @@ using Nrbf::MemberType;
 using Nrbf::RecordType;
 using Nrbf::Slot;
 
+namespace {
+// The slot of a value the call that made it has already written in place.
+Slot Written() { return Slot::Inline(0); }
+}  // namespace
+
 void TreeBuilder::Root(const Value& root) {
   if (root.IsNull()) throw engine::ArgumentException("Cannot save a null object.");
+  std::int32_t id = NextId();
+  _e.Header(id, -1, 1, 0);
   if (!root.IsObject()) {
     // A boxed primitive or a string as the root: the primitive's class with its m_value
     // member, or a string record.
-    std::int32_t id = NextId();
-    _s.rootId = id;
     if (const std::string* text = root.TryGet<std::string>()) {
-      std::uint32_t index = Begin(Nrbf::ObjectRecord::Kind::String, RecordType::BinaryObjectString, id);
-      _s.objects[index].text = *text;
-      _s.topLevel.push_back(index);
-      return;
+      _e.StringRecord(id, *text);
+    } else {
+      Slot value = ObjectValue(root);
+      Nrbf::ClassMeta meta;
+      meta.record = RecordType::SystemClassWithMembersAndTypes;
+      meta.name = root.TypeName();
+      meta.memberNames = {"m_value"};
+      meta.memberTypes = {MemberType{BinaryType::Primitive, value.value.type, {}, 0}};
+      meta.objectId = id;
+      _e.ClassWithLayout(meta, id);
+      value.typed = false;
+      _e.Member(value, &meta.memberTypes[0]);
     }
-    Slot value = ObjectValue(root);
-    Nrbf::ClassMeta meta;
-    meta.record = RecordType::SystemClassWithMembersAndTypes;
-    meta.name = root.TypeName();
-    meta.memberNames = {"m_value"};
-    meta.memberTypes = {MemberType{BinaryType::Primitive, value.value.type, {}, 0}};
-    meta.objectId = id;
-    _s.classes.push_back(std::move(meta));
-    std::uint32_t index = Begin(Nrbf::ObjectRecord::Kind::Class, RecordType::SystemClassWithMembersAndTypes, id);
-    _s.objects[index].meta = static_cast<std::uint32_t>(_s.classes.size() - 1);
-    value.typed = false;
-    _s.objects[index].slots.push_back(std::move(value));
-    _s.topLevel.push_back(index);
-    return;
+  } else {
+    const std::shared_ptr<Object>& o = root.ObjectPtr();
+    _ids.Add(o.get(), id);
+    o->Class().writeRecord(o->Data(), id, *this);
+    Drain();
   }
-  const std::shared_ptr<Object>& o = root.ObjectPtr();
-  std::int32_t id = NextId();
-  _ids[o.get()] = id;
-  _s.rootId = id;
-  _s.topLevel.push_back(o->Class().writeRecord(o->Data(), id, *this));
-  Drain();
+  _e.MessageEnd();
 }
 
 void TreeBuilder::Drain() {
-  while (!_queue.empty()) {
-    Pending p = std::move(_queue.front());
-    _queue.pop_front();
-    _s.topLevel.push_back(p.write(p.self, p.id, *this));
+  while (_queueHead < _queue.size()) {
+    // Moved out first: writing the record may queue more and move the list.
+    Pending p = std::move(_queue[_queueHead++]);
+    p.write(p.self, p.id, *this);
   }
+  _queue.clear();
+  _queueHead = 0;
 }
 
 std::int32_t TreeBuilder::Library(const std::string& name) {
@@ -57,13 +58,15 @@ std::int32_t TreeBuilder::Library(const std::string& name) {
   if (it != _libraries.end()) return it->second;
   std::int32_t id = NextId();
   _libraries.emplace(name, id);
-  _pendingLibraries.push_back(static_cast<std::uint32_t>(_s.libraries.size()));
-  _s.AddLibrary({id, name});
+  FlushNulls();
+  _e.Library(id, name);
   return id;
 }
 
-MemberType TreeBuilder::Declared(const ClassInfo& info) {
-  MemberType t;
+const MemberType& TreeBuilder::Declared(const ClassInfo& info) {
+  auto known = _declared.find(&info);
+  if (known != _declared.end()) return known->second;
+  MemberType& t = _declared[&info];
   switch (info.kind) {
     case ClassKind::Primitive:
       t.binaryType = BinaryType::Primitive;
@@ -98,26 +101,12 @@ MemberType TreeBuilder::Declared(const ClassInfo& info) {
   return t;
 }
 
-std::uint32_t TreeBuilder::Begin(Nrbf::ObjectRecord::Kind kind, RecordType record, std::int32_t id) {
-  Nrbf::ObjectRecord o;
-  o.kind = kind;
-  o.record = record;
-  o.id = id;
-  o.libraries = std::move(_pendingLibraries);
-  _pendingLibraries.clear();
-  auto index = static_cast<std::uint32_t>(_s.objects.size());
-  if (id != 0) _s.byId.emplace(id, index);
-  _s.objects.push_back(std::move(o));
-  return index;
+Slot TreeBuilder::String(std::string_view text) {
+  std::int32_t id = NextId();
+  FlushNulls();
+  _e.StringRecord(id, text);
+  return Written();
 }
-
-std::uint32_t TreeBuilder::StringRecord(std::string text) {
-  std::uint32_t index = Begin(Nrbf::ObjectRecord::Kind::String, RecordType::BinaryObjectString, NextId());
-  _s.objects[index].text = std::move(text);
-  return index;
-}
-
-Slot TreeBuilder::String(const std::string& text) { return Slot::Inline(StringRecord(text)); }
 
 Slot TreeBuilder::ObjectValue(const Value& value) {
   return std::visit(
@@ -128,10 +117,9 @@ Slot TreeBuilder::ObjectValue(const Value& value) {
         } else if constexpr (std::is_same_v<V, std::string>) {
           return String(v);
         } else if constexpr (std::is_same_v<V, std::shared_ptr<Object>>) {
-          auto it = _ids.find(v.get());
-          if (it != _ids.end()) return Slot::Ref(it->second);
+          if (const std::int32_t* known = _ids.Find(v.get())) return Slot::Ref(*known);
           std::int32_t id = NextId();
-          _ids.emplace(v.get(), id);
+          _ids.Add(v.get(), id);
           _queue.push_back({v->Data(), v->Class().writeRecord, id, v});
           return Slot::Ref(id);
         } else {
@@ -155,7 +143,8 @@ Slot TreeBuilder::ObjectValue(const Value& value) {
 Slot TreeBuilder::Nested(const void* self, const ClassInfo& info, WriteFn write) {
   if (info.valueType) {
     std::int32_t id = -NextId();
-    return Slot::Inline(write(self, id, *this));
+    write(self, id, *this);
+    return Written();
   }
   return Schedule(self, write);
 }
@@ -166,18 +155,14 @@ Slot TreeBuilder::Schedule(const void* self, WriteFn write) {
   return Slot::Ref(id);
 }
 
-std::uint32_t TreeBuilder::BeginClass(const ClassInfo& info, std::int32_t id, const std::vector<std::string>& names,
-                                      const std::function<std::vector<MemberType>()>& types) {
-  auto it = _layouts.find(&info);
-  if (it != _layouts.end()) {
-    std::uint32_t index = Begin(Nrbf::ObjectRecord::Kind::Class, RecordType::ClassWithId, id);
-    _s.objects[index].meta = it->second.meta;
-    return index;
-  }
-  Nrbf::ClassMeta meta;
+TreeBuilder::Members TreeBuilder::Existing(const Nrbf::ClassMeta& meta, std::int32_t id) {
+  FlushNulls();
+  _e.ClassWithId(id, meta.objectId);
+  return Members(*this, meta.memberTypes);
+}
+
+TreeBuilder::Members TreeBuilder::NewLayout(const ClassInfo& info, std::int32_t id, Nrbf::ClassMeta meta) {
   meta.name = info.name;
-  meta.memberNames = names;
-  meta.memberTypes = types();
   meta.objectId = id;
   if (info.IsSystem()) {
     meta.record = RecordType::SystemClassWithMembersAndTypes;
@@ -185,21 +170,26 @@ std::uint32_t TreeBuilder::BeginClass(const ClassInfo& info, std::int32_t id, co
     meta.record = RecordType::ClassWithMembersAndTypes;
     meta.libraryId = Library(info.library);
   }
-  auto metaIndex = static_cast<std::uint32_t>(_s.classes.size());
-  RecordType record = meta.record;
-  _s.classes.push_back(std::move(meta));
-  _layouts.emplace(&info, Layout{metaIndex, id});
-  std::uint32_t index = Begin(Nrbf::ObjectRecord::Kind::Class, record, id);
-  _s.objects[index].meta = metaIndex;
-  return index;
+  const Nrbf::ClassMeta& stored = _layouts.emplace(&info, std::move(meta)).first->second;
+  FlushNulls();
+  _e.ClassWithLayout(stored, id);
+  return Members(*this, stored.memberTypes);
 }
 
-std::uint32_t TreeBuilder::BeginArray(RecordType record, std::int32_t id, MemberType element, std::int32_t length) {
-  std::uint32_t index = Begin(Nrbf::ObjectRecord::Kind::Array, record, id);
-  Nrbf::ObjectRecord& o = _s.objects[index];
-  o.elementType = std::move(element);
-  o.lengths = {length};
-  return index;
+TreeBuilder::Elements TreeBuilder::BeginArray(RecordType record, std::int32_t id, const MemberType& element,
+                                              std::int32_t length) {
+  FlushNulls();
+  if (record == RecordType::BinaryArray)
+    _e.BinaryArray(id, Nrbf::BinaryArrayType::Single, std::span<const std::int32_t>(&length, 1), {}, element);
+  else
+    _e.SingleArray(record, id, length, element.primitive);
+  return Elements(*this, element.binaryType);
+}
+
+void TreeBuilder::WriteNulls() {
+  std::int32_t n = _pendingNulls;
+  _pendingNulls = 0;
+  _e.SlotRecord(n == 1 ? Slot::Null() : Slot::Nulls(n));
 }
 
 }  // namespace corvane::Saving::Runtime

@@ -5,22 +5,29 @@
 // Objects are kept in one list. A top-level record is listed in Stream::topLevel; a record
 // written inside a member list or an array (nested value types, strings) is reached through
 // its slot. Libraries are attached to the object record they precede.
+//
+// A string record's text is a view: the reader keeps the texts it reads in the tree's own
+// text store (Stream::texts), so they live as long as the tree; a tree built by hand views
+// strings that outlive it (literals, in the tests).
 #pragma once
 
 #include <bit>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "saving/format/nrbf_types.h"
+#include "saving/format/object_ids.h"
+#include "saving/format/text_store.h"
 
 namespace corvane::Saving::Runtime::Nrbf {
 
 // A primitive value as stored: the little-endian bits of fixed-size kinds (floats keep their
 // exact bit pattern), the UTF-16 code unit of a Char; a Decimal's bits index its text in
-// Stream::decimals. Sixteen bytes, so an element costs little more than its stream bytes.
-struct Primitive {
+// Stream::decimals. Packed (nine bytes) so that a slot holding one takes sixteen.
+struct [[gnu::packed]] Primitive {
   PrimitiveType type = PrimitiveType::None;
   std::uint64_t bits = 0;
 
@@ -47,21 +54,24 @@ struct MemberType {
   bool operator==(const MemberType&) const = default;
 };
 
-// One member value or array element (32 bytes; the smallest element takes one stream byte).
+// One member value or array element (16 bytes; the smallest element takes one stream byte).
 struct Slot {
   enum class Kind : std::uint8_t { Null, NullRun, Primitive, Reference, Object };
   Nrbf::Primitive value;
-  // NullRun: the number of nulls one record stands for (arrays only).
-  std::int32_t count = 0;
-  // Reference: the id of the referenced object.
-  std::int32_t id = 0;
-  // Object: the index into Stream::objects of a record written in place.
-  std::uint32_t object = 0;
   Kind kind = Kind::Null;
   // Primitive: stored raw (a typed member or a primitive array) or as a typed record.
   bool typed = false;
   // NullRun: whether it was the one-byte form.
   bool shortRun = false;
+  // One number, read by kind.
+  union {
+    // NullRun: the number of nulls one record stands for (arrays only).
+    std::int32_t count = 0;
+    // Reference: the id of the referenced object.
+    std::int32_t id;
+    // Object: the index into Stream::objects of a record written in place.
+    std::uint32_t object;
+  };
 
   static Slot Null() { return {}; }
   static Slot Raw(Nrbf::Primitive p) {
@@ -97,6 +107,7 @@ struct Slot {
   // Array elements this slot stands for.
   std::int64_t Width() const { return kind == Kind::NullRun ? count : 1; }
 };
+static_assert(sizeof(Slot) == 16);
 
 // The layout of a class: written once, reused by later objects of the class.
 struct ClassMeta {
@@ -137,7 +148,7 @@ struct ObjectRecord {
   MemberType elementType;
   std::vector<Slot> slots;  // members of a class, elements of an array
   // String.
-  std::string text;
+  std::string_view text;
 
   // Elements of an array (the product of its lengths).
   std::int64_t ElementCount() const {
@@ -158,12 +169,13 @@ struct Stream {
   std::vector<ClassMeta> classes;
   std::vector<ObjectRecord> objects;
   std::vector<std::uint32_t> topLevel;  // object indexes, in stream order
-  std::unordered_map<std::int32_t, std::uint32_t> byId;  // object id -> index
-  std::vector<std::string> decimals;                      // texts of Decimal values
+  ObjectIds byId;                              // object id -> index
+  std::vector<std::string> decimals;           // texts of Decimal values
+  TextStore texts;                             // texts of the string records read
 
   const ObjectRecord* Find(std::int32_t id) const {
-    auto it = byId.find(id);
-    return it == byId.end() ? nullptr : &objects[it->second];
+    const std::uint32_t* index = byId.Find(id);
+    return index ? &objects[*index] : nullptr;
   }
   // Adds a library; false (nothing added) when its id is taken.
   bool AddLibrary(Library library) {

@@ -129,7 +129,7 @@ class Printer {
     if (!_o.names || (s.kind != Slot::Kind::Object && s.kind != Slot::Kind::Reference)) return nullptr;
     const ObjectRecord* r = s.kind == Slot::Kind::Object ? &_s.objects[s.object] : _s.Find(s.id);
     if (!r || r->kind != ObjectRecord::Kind::String) return nullptr;
-    auto it = _o.names->find(r->text);
+    auto it = _o.names->find(std::string(r->text));
     return it == _o.names->end() ? nullptr : &it->second;
   }
 
@@ -174,7 +174,7 @@ class ValuePrinter {
   }
 
   nlohmann::ordered_json Object(const ObjectRecord& o, int depth) {
-    if (o.kind == ObjectRecord::Kind::String) return o.text;
+    if (o.kind == ObjectRecord::Kind::String) return std::string(o.text);
     if (depth > MAX_JSON_DEPTH) return {{"$ref", o.id}};
     if (o.kind == ObjectRecord::Kind::Array) {
       nlohmann::ordered_json items = nlohmann::ordered_json::array();

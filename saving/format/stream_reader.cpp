@@ -31,6 +31,20 @@ std::string RecordLabel(std::uint8_t byte) {
   return name.empty() ? fmt::format("unknown record type {}", byte) : std::string(name);
 }
 
+// What is being read, for the messages of a stream that ends too early or holds a record
+// where none may be; the text is made only for a message.
+struct Context {
+  enum class Kind : std::uint8_t { Text, Member, PrimitiveArray, Element };
+  Kind kind = Kind::Text;
+  std::string_view text;  // Text
+  std::uint32_t meta = 0;  // Member: the class layout and the member
+  std::uint32_t member = 0;
+  PrimitiveType primitive = PrimitiveType::None;  // PrimitiveArray
+  std::int64_t element = 0;                       // Element
+
+  static Context Named(std::string_view text) { return {Kind::Text, text}; }
+};
+
 class Reader {
  public:
   Reader(std::span<const std::uint8_t> bytes, std::string_view source) : _b(bytes), _source(source) {}
@@ -40,8 +54,12 @@ class Reader {
     if (_b.size() > MAX_STREAM_BYTES)
       Fail(0, fmt::format("the stream has {} bytes; save streams have at most {}", _b.size(), MAX_STREAM_BYTES));
     _s.size = _b.size();
-    _s.byId.reserve(std::min<std::size_t>(_b.size() / 8, 1u << 20));
-    _context = "SerializedStreamHeader";
+    // About one record per 30 bytes in saves; the guess is capped so a large damaged stream
+    // reserves little before it fails.
+    std::size_t expected = std::min<std::size_t>(_b.size() / 24, 1u << 16);
+    _s.objects.reserve(expected);
+    _s.byId.Reserve(expected);
+    _context = Context::Named("SerializedStreamHeader");
     std::uint64_t start = _pos;
     if (U8() != static_cast<std::uint8_t>(RecordType::SerializedStreamHeader))
       Fail(start, "the stream does not start with a SerializedStreamHeader record");
@@ -53,7 +71,7 @@ class Reader {
       Fail(start, fmt::format("unsupported format version {}.{}", _s.majorVersion, _s.minorVersion));
     for (;;) {
       start = _pos;
-      _context = "the record list";
+      _context = Context::Named("the record list");
       std::uint8_t byte = U8();
       auto type = static_cast<RecordType>(byte);
       if (type == RecordType::MessageEnd) break;
@@ -78,7 +96,7 @@ class Reader {
   std::uint64_t Left() const { return _b.size() - _pos; }
   void Need(std::uint64_t n) const {
     if (Left() < n)
-      Fail(_pos, fmt::format("unexpected end of the stream inside {} ({} more bytes needed, {} left)", _context, n, Left()));
+      Fail(_pos, fmt::format("unexpected end of the stream inside {} ({} more bytes needed, {} left)", ContextText(), n, Left()));
   }
   std::uint8_t U8() {
     Need(1);
@@ -103,7 +121,22 @@ class Reader {
     return n;
   }
 
-  std::string String() {
+  std::string ContextText() const {
+    switch (_context.kind) {
+      case Context::Kind::Text: break;
+      case Context::Kind::Member: {
+        const ClassMeta& m = _s.classes[_context.meta];
+        return "member \"" + m.memberNames[_context.member] + "\" of " + m.name;
+      }
+      case Context::Kind::PrimitiveArray: return "an array of " + std::string(PrimitiveTypeName(_context.primitive));
+      case Context::Kind::Element: return fmt::format("element {} of an array", _context.element);
+    }
+    return std::string(_context.text);
+  }
+
+  std::string String() { return std::string(StringView()); }
+  // A length-prefixed string, viewed in place in the stream's bytes.
+  std::string_view StringView() {
     std::uint64_t at = _pos;
     std::uint32_t length = 0;
     for (int shift = 0;; shift += 7) {
@@ -114,7 +147,7 @@ class Reader {
       if (shift == 28) Fail(at, "string length prefix is out of range");
     }
     if (length > Left()) Fail(at, fmt::format("string length {} exceeds the {} bytes left", length, Left()));
-    std::string s(reinterpret_cast<const char*>(_b.data() + _pos), length);
+    std::string_view s(reinterpret_cast<const char*>(_b.data() + _pos), length);
     _pos += length;
     return s;
   }
@@ -161,7 +194,7 @@ class Reader {
   }
 
   void ReadLibrary(std::uint64_t start) {
-    _context = "BinaryLibrary";
+    _context = Context::Named("BinaryLibrary");
     Library lib;
     lib.id = I32();
     lib.name = String();
@@ -203,30 +236,31 @@ class Reader {
 
   void Register(std::uint64_t start, std::int32_t id, std::uint32_t index) {
     if (id == 0) return;
-    if (!_s.byId.emplace(id, index).second) Fail(start, fmt::format("object id {} is used twice", id));
+    if (!_s.byId.Add(id, index)) Fail(start, fmt::format("object id {} is used twice", id));
   }
 
   std::uint32_t NewObject(ObjectRecord::Kind kind, RecordType type, std::uint64_t start) {
-    ObjectRecord o;
+    ObjectRecord& o = _s.objects.emplace_back();
     o.kind = kind;
     o.record = type;
     o.offset = start;
-    o.libraries = std::move(_pendingLibraries);
-    _pendingLibraries.clear();
-    _s.objects.push_back(std::move(o));
+    if (!_pendingLibraries.empty()) {
+      o.libraries = std::move(_pendingLibraries);
+      _pendingLibraries.clear();
+    }
     return static_cast<std::uint32_t>(_s.objects.size() - 1);
   }
 
   std::uint32_t ReadObject(RecordType type, std::uint64_t start, int depth) {
     if (depth > MAX_NESTING_DEPTH) Fail(start, fmt::format("objects are nested deeper than {} levels", MAX_NESTING_DEPTH));
-    _context = std::string(RecordTypeName(type));
+    _context = Context::Named(RecordTypeName(type));
     switch (type) {
       case RecordType::BinaryObjectString: {
         std::uint32_t index = NewObject(ObjectRecord::Kind::String, type, start);
         std::int32_t id = I32();
-        std::string text = String();
+        std::string_view text = StringView();
         _s.objects[index].id = id;
-        _s.objects[index].text = std::move(text);
+        _s.objects[index].text = _s.texts.Add(text);
         Register(start, id, index);
         return index;
       }
@@ -335,8 +369,9 @@ class Reader {
     std::vector<Slot> slots;
     slots.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
-      const ClassMeta& m = _s.classes[_s.objects[index].meta];  // the list may grow while reading
-      _context = "member \"" + m.memberNames[i] + "\" of " + m.name;
+      std::uint32_t metaIndex = _s.objects[index].meta;
+      const ClassMeta& m = _s.classes[metaIndex];  // the list may grow while reading
+      _context = {Context::Kind::Member, {}, metaIndex, static_cast<std::uint32_t>(i)};
       if (m.HasTypes() && m.memberTypes[i].binaryType == BinaryType::Primitive)
         slots.push_back(Slot::Raw(ReadPrimitive(m.memberTypes[i].primitive)));
       else
@@ -349,7 +384,7 @@ class Reader {
     int size = PrimitiveSize(p);
     std::uint64_t minBytes = static_cast<std::uint64_t>(count) * static_cast<std::uint64_t>(size > 0 ? size : 1);
     if (minBytes > Left()) Fail(at, fmt::format("array of {} {} values exceeds the {} bytes left", count, PrimitiveTypeName(p), Left()));
-    _context = "an array of " + std::string(PrimitiveTypeName(p));
+    _context = {Context::Kind::PrimitiveArray, {}, 0, 0, p};
     std::vector<Slot> slots;
     slots.reserve(static_cast<std::size_t>(count));
     for (std::int64_t i = 0; i < count; ++i) slots.push_back(Slot::Raw(ReadPrimitive(p)));
@@ -359,18 +394,22 @@ class Reader {
   void ReadElements(std::uint32_t index, std::int64_t count, std::uint64_t at, int depth) {
     if (count > static_cast<std::int64_t>(Left()) + MAX_NULL_SLACK)
       Fail(at, fmt::format("array of {} elements exceeds the {} bytes left", count, Left()));
-    std::vector<Slot> slots;
+    // Elements are collected on a stack shared by all arrays (an element may be an array
+    // written in place) and copied out at their final size.
+    std::size_t base = _elements.size();
     std::int64_t filled = 0;
     while (filled < count) {
-      _context = fmt::format("element {} of an array", filled);
+      _context = {Context::Kind::Element, {}, 0, 0, PrimitiveType::None, filled};
       std::uint64_t start = _pos;
       Slot s = ReadSlot(depth + 1, true);
       if (s.Width() > count - filled)
         Fail(start, fmt::format("a run of {} nulls overruns the array ({} elements left)", s.Width(), count - filled));
       filled += s.Width();
-      slots.push_back(std::move(s));
+      _elements.push_back(s);
     }
-    _s.objects[index].slots = std::move(slots);
+    auto first = _elements.begin() + static_cast<std::ptrdiff_t>(base);
+    _s.objects[index].slots.assign(first, _elements.end());
+    _elements.resize(base);
   }
 
   Slot ReadSlot(int depth, bool inArray) {
@@ -394,10 +433,10 @@ class Reader {
         case RecordType::MemberPrimitiveTyped: return Slot::Typed(ReadPrimitive(PrimitiveKind("MemberPrimitiveTyped")));
         default: break;
       }
-      if (!IsObjectRecord(type)) Fail(start, RecordLabel(byte) + " is not allowed inside " + _context);
-      std::string context = _context;
+      if (!IsObjectRecord(type)) Fail(start, RecordLabel(byte) + " is not allowed inside " + ContextText());
+      Context context = _context;
       Slot s = Slot::Inline(ReadObject(type, start, depth));
-      _context = std::move(context);
+      _context = context;
       return s;
     }
   }
@@ -412,10 +451,11 @@ class Reader {
   std::span<const std::uint8_t> _b;
   std::size_t _pos = 0;
   std::string_view _source;
-  std::string _context;
+  Context _context;
   Stream _s;
   std::unordered_map<std::int32_t, std::uint32_t> _metaById;
   std::vector<std::uint32_t> _pendingLibraries;
+  std::vector<Slot> _elements;
 };
 
 }  // namespace

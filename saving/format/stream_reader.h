@@ -6,11 +6,11 @@
 // length and count is checked against the bytes that are left, so each slot (member value or
 // array element) stands on at least one stream byte, except that an array of references may
 // declare MAX_NULL_SLACK elements more than bytes are left (a null run is one slot, whatever
-// its count). Records nest at most MAX_NESTING_DEPTH deep. Object ids and library ids are
-// looked up in hash maps. Time is thus linear in the stream's size, and the tree takes at most
-// about 45 bytes per stream byte (a slot is 32 bytes; a string record, the smallest record at
-// 6 bytes, takes about 260 with its slot and id entry); bench/saving/size_bomb_bench.cpp
-// measures it.
+// its count). Records nest at most MAX_NESTING_DEPTH deep. Object ids are looked up in a
+// dense index (hashed past its range) and library ids in a hash map. Time is thus linear in
+// the stream's size, and the tree takes at most about 45 bytes per stream byte (a slot is 16
+// bytes; a string record, the smallest record at 6 bytes, takes about 250 with its slot and id
+// entry); bench/saving/size_bomb_bench.cpp measures it.
 #pragma once
 
 #include <cstdint>

@@ -49,8 +49,9 @@ class AnalyticsLogTest : public ::testing::Test {
       driver->Step();
     ASSERT_TRUE(SM::WorldGraphManager::Level.Loaded());
   }
-  // The first level, one tutorial step started and completed (raised as the level's tutorial
-  // steps raise them), the level completed and the next one loaded.
+  // The first level (whose guided start announces its first step), one more tutorial step
+  // started and completed (raised as the level's tutorial steps raise them), the level
+  // completed and the next one loaded.
   void PlayFirstLevel() {
     driver->Start();
     StepUntilLoaded();
@@ -83,8 +84,10 @@ TEST_F(AnalyticsLogTest, FirstLevelSendsLevelStartOnceAndTutorialStepsAsJsonLine
   ASSERT_EQ(shopfloor::StartAnalytics(data.Path(), "logs/events.jsonl"), "");
   PlayFirstLevel();
   // The workflow counts levels from 0: the first level is number 0.
-  const Strings expected = {"gameplay_started {}", R"(level_started {"level":0})", R"(tutorial_step_started {"step":1})",
-                            "tutorial_step_completed {}"};
+  // The level's guided start announces its first step (0) as the level loads; the test then
+  // raises step 1 and its completion.
+  const Strings expected = {"gameplay_started {}", R"(level_started {"level":0})", R"(tutorial_step_started {"step":0})",
+                            R"(tutorial_step_started {"step":1})", "tutorial_step_completed {}"};
   EXPECT_EQ(Lines(data.Path() / "logs" / "events.jsonl"), expected);
   EXPECT_EQ(engine::Analytics::Events().size(), expected.size());
   EXPECT_EQ(log.Texts(engine::LogType::Error), Strings{"Can't send level start event, level already started."});

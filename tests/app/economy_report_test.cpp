@@ -49,14 +49,15 @@ TEST(EconomyReportTest, TwoRunsWithTheSameSeedWriteTheSameSavesAndReports) {
   for (int run = 0; run < 2; ++run) {
     auto data = temp.Path() / ("data" + std::to_string(run));
     auto report = temp.Path() / ("report" + std::to_string(run) + ".json");
-    // Past the level completion and the load of level 2, so both levels' saves are written.
-    auto r = RunCommand(Game(data, "--seed 1234 --seconds 25 --report " + Quote(report.string())));
+    // Ends in level 1, so the level save holds what its shelves, trays and sources hold.
+    auto r = RunCommand(Game(data, "--seed 1234 --seconds 15 --report " + Quote(report.string())));
     ASSERT_EQ(r.exitCode, 0) << r.out;
     saves[run] = Files(data / "saves");
     reports[run] = Read(report);
   }
   ASSERT_FALSE(saves[0].empty());
-  EXPECT_TRUE(saves[0].count("main/Progress.save"));
+  for (const char* file : {"main/Progress.save", "main/Levels.save", "main/STATIC_CONTAINER.save"})
+    EXPECT_TRUE(saves[0].count(file)) << file;
   EXPECT_EQ(saves[0], saves[1]);
   EXPECT_EQ(reports[0], reports[1]);
 }

@@ -23,7 +23,8 @@ class InvariantWatchTest : public testing_support::DriverTest {};
 
 TEST_F(InvariantWatchTest, ChecksEveryGameMinute) {
   engine::AssetStore::LoadFolder(Content() / "models");
-  auto* money = engine::AssetStore::Get<corvane::MVVM::Runtime::DataModelProperty<std::int32_t>>(rt::EconomySnapshot::WALLET_BALANCE);
+  auto* money = engine::AssetStore::Get<corvane::MVVM::Runtime::DataModelProperty<std::int32_t>>(
+      rt::EconomySnapshot::WALLET_BALANCE);
   ASSERT_TRUE(money);
   shopfloor::InvariantWatch watch;
   money->SetValue(15);  // no banknote collected

@@ -1,5 +1,7 @@
 #include "tests/app/run_process.h"
 
+#include <fmt/format.h>
+
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -33,8 +35,8 @@ bool HaveDisplayOrRerun() {
   if (std::getenv("DISPLAY")) return true;
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   std::string filter = std::string(info->test_suite_name()) + "." + info->name();
-  auto r = RunCommand(Quote(std::string(SHOPFLOOR_APP_TEST_DIR) + "/run_in_xvfb.sh") + " " +
-                      Quote(std::filesystem::read_symlink("/proc/self/exe").string()) + " --gtest_filter=" + filter);
+  auto r = RunCommand(fmt::format("{} {} --gtest_filter={}", Quote(SHOPFLOOR_APP_TEST_DIR "/run_in_xvfb.sh"),
+                                  Quote(std::filesystem::read_symlink("/proc/self/exe").string()), filter));
   EXPECT_EQ(r.exitCode, 0) << r.out;
   EXPECT_NE(r.out.find("[  PASSED  ] 1 test"), std::string::npos) << r.out;
   return false;

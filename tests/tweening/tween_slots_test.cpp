@@ -235,3 +235,41 @@ TEST_F(TweeningTest, AMutableCallbackKeepsItsStateAcrossCycleEnds) {
 
 }  // namespace
 }  // namespace tweening_test
+
+namespace tweening_test {
+namespace {
+
+// A tween of a batch whose callbacks are all of one kind (so the walk steps them in one run)
+// and that stops the tween pushed just before it, which the walk meets next.
+struct Chained {
+  TweenHandle handle;
+  Chained* previous = nullptr;
+  bool armed = false;
+  int id = 0;
+  Strings* calls = nullptr;
+  void Hit() {
+    calls->push_back(std::to_string(id));
+    if (armed && previous) previous->handle.StopIfAlive(false);
+  }
+};
+
+TEST_F(TweeningTest, ATweenStoppedByTheCallbackBeforeItInARunIsNotCalled) {
+  std::vector<Chained> chain(5);
+  for (int i = 0; i < 5; ++i) {
+    Chained* c = &chain[static_cast<std::size_t>(i)];
+    c->previous = i > 0 ? &chain[static_cast<std::size_t>(i - 1)] : nullptr;
+    c->id = i;
+    c->calls = &events;
+    c->handle = Tween::Create(10.0f);
+    c->handle.AddOnUpdate([c](float) { c->Hit(); }).Push(UpdateType::Update);
+  }
+  Step();
+  events.clear();
+  for (Chained& c : chain) c.armed = true;
+  Step();  // newest first: 4 stops 3, 2 stops 1, 0 stops nothing
+  EXPECT_EQ(events, (Strings{"4", "2", "0"}));
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(chain[static_cast<std::size_t>(i)].handle.IsAlive(), i % 2 == 0) << i;
+}
+
+}  // namespace
+}  // namespace tweening_test

@@ -3,14 +3,6 @@
 #include "tweening/tween.h"
 
 namespace corvane::Tweening::Runtime {
-namespace {
-// A hot tween that runs backwards or has an ease other than the linear one.
-[[gnu::noinline]] void InvokeEased(const HotTween& hot, HotTween::EaseFunction ease, float rawProgress) {
-  const float k = hot.backwards ? 1.0f - rawProgress : rawProgress;
-  hot.update.invoke(hot.update, ease ? ease(k) : k, rawProgress);
-}
-}  // namespace
-
 TweenSlots::TweenSlots(std::int32_t capacity)
     : _capacity(capacity < 0 ? 0 : capacity),
       _states(std::make_unique<std::uint8_t[]>(static_cast<std::size_t>(_capacity))),
@@ -36,24 +28,20 @@ bool TweenSlots::Step(float scaledDelta, float unscaledDelta) {
   // Fixed storage: tweens added during the walk do not move it.
   std::uint8_t* const states = _states.get();
   HotTween* const records = _hot.get();
+  const HotTween::EaseFunction* const eases = _eases.get();
   const float deltas[3] = {0.0f, scaledDelta, unscaledDelta};  // by the state's delta bits
   try {
     for (std::int32_t i = _count; i-- > 0;) {
       const std::uint8_t state = states[i];
       HotTween& hot = records[i];
       if (state != HotTween::COLD) [[likely]] {
-        const float time = hot.time + deltas[state & HotTween::DELTA_BITS];
-        const float raw = static_cast<float>(static_cast<double>(time) * hot.inverseDuration);
-        if (raw < 1.0f) [[likely]] {
-          hot.time = time;
-          const float clamped = raw < 0.0f ? 0.0f : raw;
-          if (!(state & HotTween::EASED)) [[likely]]
-            hot.update.invoke(hot.update, clamped, clamped);
-          else
-            InvokeEased(hot, _eases[i], clamped);
+        // A stretch of hot entries calling the same kind of callable, stepped in one go.
+        const std::int32_t left = hot.update.run(records, states, eases, i, deltas);
+        if (left != i) {
+          i = left + 1;
           continue;
         }
-        // The cycle ends: the full update below takes the time back first.
+        // The entry's cycle ends: the full update below takes the time back first.
       }
       ITween* tween = _tweens[i];
       if (tween->Stopped() || !tween->Pushed()) {

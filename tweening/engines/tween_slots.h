@@ -1,7 +1,9 @@
 // The tweens one engine (or one segment of the segmented engine) steps, in dense arrays of a
 // fixed capacity allocated once: the tweens, and beside them a state byte per entry and the
-// per-update records of the hot ones (hot_tween.h). A step walks the occupied entries from the last to the first; a hot
-// entry is advanced from its record alone, any other through the tween's full update.
+// per-update records of the hot ones (hot_tween.h). A step walks the occupied entries from the
+// last to the first; a hot entry is advanced from its record alone, by the run of its callback,
+// which goes on through the entries after it that call the same kind of callable; any other
+// entry goes through the tween's full update.
 // Entries found stopped, unpushed or completed are collected during the walk and removed
 // after it: the last entry moves into the gap, so the occupied entries stay contiguous
 // whatever order tweens finish in. Tweens added during a walk go after its starting point and

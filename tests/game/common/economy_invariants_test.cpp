@@ -27,8 +27,10 @@ TEST(EconomyInvariantsTest, NamesEachBrokenInvariant) {
       {"spent more than collected", At(60, -5, 15, 20),
        "economy invariant broken at 60.00 s of game time: the balance -5 is negative\n"},
       {"money from nowhere", At(60, 31, 50, 20),
-       "economy invariant broken at 60.00 s of game time: the balance 31 is not opening 0 + collected 50 - spent 20 = 30\n"},
-      {"a counter went down", [] {
+       "economy invariant broken at 60.00 s of game time: the balance 31 is not opening 0 + collected 50 - spent 20 = "
+       "30\n"},
+      {"a counter went down",
+       [] {
          EconomySnapshot s = At(120, 0, 10, 10);
          s.totals.customersServed = 2;
          return s;

@@ -38,7 +38,8 @@ class EconomySnapshotTest : public testing_support::DriverTest {};
 
 TEST_F(EconomySnapshotTest, ReadsTheBalanceAndCountsOnlyActiveHoldings) {
   engine::AssetStore::LoadFolder(RepoContent() / "models");
-  auto* money = engine::AssetStore::Get<corvane::MVVM::Runtime::DataModelProperty<std::int32_t>>(EconomySnapshot::WALLET_BALANCE);
+  auto* money =
+      engine::AssetStore::Get<corvane::MVVM::Runtime::DataModelProperty<std::int32_t>>(EconomySnapshot::WALLET_BALANCE);
   ASSERT_TRUE(money);
   money->SetValue(42);
 
@@ -71,9 +72,10 @@ TEST_F(EconomySnapshotTest, AContentWithoutTheWalletIsNamed) {
     (void)EconomySnapshot::Take();
     FAIL() << "no error";
   } catch (const engine::InvalidOperationException& e) {
-    EXPECT_STREQ(e.what(),
-                 "EconomySnapshot: the balance 'WalletModel.Money' (a whole-number property of the wallet model) is not "
-                 "in the content");
+    EXPECT_STREQ(
+        e.what(),
+        "EconomySnapshot: the balance 'WalletModel.Money' (a whole-number property of the wallet model) is not "
+        "in the content");
   }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/driver.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
+#include "game/characters/inventory/upgrade_module.h"
 #include "game/characters/player/vertical_path_movement_overrider.h"
 #include "game/interactions/openable/openable_content.h"
 #include "game/interactions/purchasing/purchasing_spot.h"
@@ -108,6 +109,11 @@ class LevelProgressionTest : public ::testing::Test {
         return stairs;
     return nullptr;
   }
+  static Game::Scripts::Runtime::Characters::UpgradeModule* PlayerUpgrades() {
+    for (engine::GameObject* root : LevelSaveController::Instance()->GetGameObject()->GetScene().RootObjects())
+      if (auto* upgrades = root->GetComponentInChildren<Game::Scripts::Runtime::Characters::UpgradeModule>(true)) return upgrades;
+    return nullptr;
+  }
   static void Buy(const std::string& name) {
     for (OpenableContent* content : Listed<OpenableContent>())
       if (content->GetGameObject()->Name() == name) {
@@ -157,10 +163,13 @@ TEST_F(LevelProgressionTest, TheGuidedStartComesFirstThenOneSpotAtATimeInTheStor
     if (purchase.name == "Staircase") {
       EXPECT_FALSE(Stairs()->IsUsable());
     }
+    const int capacity = PlayerUpgrades()->InventoryCapacityLevel();
     Buy(purchase.name);
     if (purchase.name == "Staircase") {
       EXPECT_TRUE(Stairs()->IsUsable());
     }
+    // The two stack upgrades raise the carrying capacity a level each.
+    EXPECT_EQ(PlayerUpgrades()->InventoryCapacityLevel(), capacity + (purchase.name.rfind("Bigger Stack", 0) == 0 ? 1 : 0));
     for (int i = 0; i < 5; ++i) driver->Step();
   }
   EXPECT_EQ(LevelSaveController::Instance()->GetGameObject()->GetScene().Name(), "Level_01");
