@@ -25,12 +25,14 @@ void CashDesk::OnContentOpened() {
 }
 
 void CashDesk::Start() {
-  for (engine::GameObject* o = GetGameObject(); o; o = o->GetTransform().Parent() ? o->GetTransform().Parent()->Owner() : nullptr)
-    if (o->GetComponent<IOpenableContent>()) return;
-  OnContentOpened();
+  // As for shelves: no word from content by the frame after the first is no content.
+  DelayedCall::WaitForFrame(this, [this] {
+    if (!_isContentKnown) OnContentOpened();
+  });
 }
 
 void CashDesk::OnContentLoaded(IOpenableContent* openableContent) {
+  _isContentKnown = true;
   if (openableContent && openableContent->IsOpened()) OnContentOpened();
 }
 

@@ -56,8 +56,7 @@ class CashDesk : public engine::Component, public IInteraction, public IOpenable
         .Add("_queueAdditionalOffset", &CashDesk::_queueAdditionalOffset)
         .Add("_handingPoint", &CashDesk::_handingPoint)
         .Add("_handingPurchaseDelay", &CashDesk::_handingPurchaseDelay)
-        .Add("_handingBoxPool", &CashDesk::_handingBoxPool)
-        .Add("_queueDebugCount", &CashDesk::_queueDebugCount);
+        .Add("_handingBoxPool", &CashDesk::_handingBoxPool);
   }
 
   // IOpenableContentReceiver: the desk registers with the map once bought.
@@ -86,7 +85,7 @@ class CashDesk : public engine::Component, public IInteraction, public IOpenable
   std::int32_t ActiveHandings() const { return _activeHandings; }
 
  protected:
-  // A desk that belongs to no purchasable content is open from the start and registers now.
+  // A desk that belongs to no purchasable content is open from the start and registers then.
   void Start() override;
 
  private:
@@ -111,12 +110,12 @@ class CashDesk : public engine::Component, public IInteraction, public IOpenable
   engine::Ref<engine::GameObject> _handingPoint;
   float _handingPurchaseDelay = 0.5f;
   corvane::Pooling::Runtime::PoolObjectReference<HandingBox> _handingBoxPool;
-  std::int32_t _queueDebugCount = 3;
 
   engine::OrderedMap<std::uint64_t, engine::Ref<Customer>> _customersQueue;
   engine::Ref<Customer> _readyToHandingCustomer;
   std::vector<Handing> _handings;
   std::int32_t _activeHandings = 0;
+  bool _isContentKnown = false;
   engine::Event<> _onChangedAccessibility;
   engine::Event<IInteraction*> _onHardUnregister;
 };

@@ -91,9 +91,11 @@ bool CustomerTaker::IsValidContainer(std::string& error) const {
 }
 
 void CustomerTaker::Start() {
-  for (engine::GameObject* o = GetGameObject(); o; o = o->GetTransform().Parent() ? o->GetTransform().Parent()->Owner() : nullptr)
-    if (o->GetComponent<IOpenableContent>()) return;
-  OnContentOpened();
+  // The level's restoring pass tells content receivers in its own first frame; a shelf that has
+  // heard nothing by the next one belongs to no content.
+  DelayedCall::WaitForFrame(this, [this] {
+    if (!_isContentKnown) OnContentOpened();
+  });
 }
 
 void CustomerTaker::AddRequire(Customer* customer) {
@@ -166,6 +168,7 @@ void CustomerTaker::OnContentOpened() {
 }
 
 void CustomerTaker::OnContentLoaded(IOpenableContent* openableContent) {
+  _isContentKnown = true;
   if (openableContent && openableContent->IsOpened()) OnContentOpened();
 }
 

@@ -73,7 +73,7 @@ class CustomerTaker : public engine::Component, public IOpenableContentReceiver 
 
  protected:
   void Awake() override;
-  // A shelf that belongs to no purchasable content is open from the start and registers now.
+  // A shelf that belongs to no purchasable content is open from the start and registers then.
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;
@@ -99,6 +99,7 @@ class CustomerTaker : public engine::Component, public IOpenableContentReceiver 
   std::int32_t _selectedCustomerIndex = 0;
   bool _isCanTake = true;
   bool _registered = false;
+  bool _isContentKnown = false;
   engine::Ref<InventorySystem::Stockpile> _watched;
   // Recycled by every hand-out.
   std::vector<Customer*> _recipients;

@@ -1,3 +1,8 @@
+// Customers: the people who shop in the store (customer, cart, handing box, the request bubble
+// through the world canvas), the customers' side of shelves, the cash desks with their money
+// piles and the hired cashier, all tied together by the level's navigation map. This
+// controller is the area's entry point in a level.
+//
 // Keeps the store populated: while fewer customers are present than the navigation map
 // expects and some shelf can take one, a customer is spawned at the door (on the next frame),
 // then the spawn gate stays closed for _delaySpawnCustomers seconds. A customer leaving

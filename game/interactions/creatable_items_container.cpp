@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/delayed_calls/delayed_call.h"
 #include "engine/log.h"
 #include "game/common/available_items.h"
 #include "engine/type_registration.h"
@@ -44,7 +45,11 @@ bool CreatableItemsContainer::Validate() {
 }
 
 void CreatableItemsContainer::Start() {
-  if (!OpenableContent()) AnnounceCreatedType();
+  // The level's restoring pass tells content receivers in its own first frame: a source that
+  // knows no content by the next one is open from the start.
+  corvane::Common::Runtime::DelayedCall::WaitForFrame(this, [this] {
+    if (!OpenableContent()) AnnounceCreatedType();
+  });
 }
 
 void CreatableItemsContainer::OnContentOpened() {

@@ -9,6 +9,7 @@
 #include "game/common/character.h"
 #include "game/customers/handing_box.h"
 #include "game/inventory/currency_pickup_item.h"
+#include "saving/binder/value.h"
 #include "tests/game/customers/store_fixture.h"
 
 namespace customers_test {
@@ -78,6 +79,21 @@ TEST_F(CashDeskTest, APileSplitsItsCashOverItsBanknotesAsTheyAreTaken) {
     EXPECT_EQ(pile->CashedValue(), 0);
     EXPECT_EQ(pile->MintedAtZeroCash(), c.cash == 0 ? 1 : 0);
   }
+}
+
+TEST_F(CashDeskTest, APilesCashIsSavedUnderItsStockpilesGuid) {
+  CashDesk* desk = Desk("desk", -10);
+  CashedAmountContainer* pile = desk->MoneyPile();
+  pile->SpawnItemAndCashIfOutRange(7);
+  corvane::Saving::Runtime::Value record = pile->ExtractSave();
+  EXPECT_EQ(pile->GetGUID(), "cashed_value_" + pile->Stockpile()->GetGUID());
+  CashedAmountContainer* other = Desk("other", 10)->MoneyPile();
+  EXPECT_FALSE(other->TryLoad(corvane::Saving::Runtime::Value::Of(std::int32_t{7})));
+  EXPECT_EQ(other->CashedValue(), 0);
+  EXPECT_TRUE(other->TryLoad(record));
+  EXPECT_EQ(other->CashedValue(), 7);
+  other->LoadDefault();
+  EXPECT_EQ(other->CashedValue(), 0);
 }
 
 TEST_F(CashDeskTest, APurchaseOfFiveZeroAndSevenGivesTwoBanknotesAndTwelveCash) {

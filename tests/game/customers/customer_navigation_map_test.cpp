@@ -45,8 +45,10 @@ TEST_F(NavigationMapTest, ASeededDrawFollowsTheCumulativeWeights) {
   CustomerTaker* a = Shelf("a", -6, "Apple", 2, 1);
   CustomerTaker* b = Shelf("b", -3, "Milk", 2, 1);
   CustomerTaker* c = Shelf("c", 4.5f, "Juice", 2, 2);
-  Step();  // open shelves register as they start
+  Step();
+  Step();  // open shelves register in the frame after their first
   ASSERT_EQ(map->TakersCount(), 3);
+  for (const char* type : {"Apple", "Milk", "Juice"}) map->AddAvailableItem(Type(type)->Value().Get());
   for (std::uint32_t seed : {1u, 7u, 42u, 2026u}) {
     engine::Random::InitState(seed);
     ShoppingList list = map->CreateShoppingList(3, 4);
@@ -66,12 +68,32 @@ TEST_F(NavigationMapTest, ASeededDrawFollowsTheCumulativeWeights) {
   }
 }
 
+// The tutorial's lists: each drawn shelf is wanted max(1, nearest(weight)) times.
+TEST_F(NavigationMapTest, OneItemListsWantTheNearestWholeWeightHalvesToEven) {
+  Shelf("a", -6, "Apple", 2, 2.5f);
+  Shelf("b", -3, "Milk", 2, 1.5f);
+  Shelf("c", 4.5f, "Juice", 2, 0.4f);
+  Step();
+  Step();
+  for (const char* type : {"Apple", "Milk", "Juice"}) map->AddAvailableItem(Type(type)->Value().Get());
+  for (std::uint32_t seed = 1; seed < 20; ++seed) {
+    engine::Random::InitState(seed);
+    ShoppingList list = map->CreateShoppingList(3, 1);
+    ASSERT_EQ(list.Entries().size(), 3u);
+    for (const auto& entry : list.Entries()) {
+      const float w = entry.taker->WishWeight();
+      EXPECT_EQ(entry.require, w == 2.5f ? 2 : w == 1.5f ? 2 : 1) << w;
+    }
+  }
+}
+
 TEST_F(NavigationMapTest, OnlyShelvesWithAProducedTypeAndAFreeSlotAreDrawn) {
   CustomerTaker* full = Shelf("full", -6, "Apple", 1);
   CustomerTaker* notProduced = Shelf("not_produced", -3, "Flour", 2);
   CustomerTaker* open = Shelf("open", 4.5f, "Juice", 2);
   int added = 0;
   map->onAnyAdded += [&] { ++added; };
+  Step();
   Step();
   EXPECT_EQ(added, 3);
   EXPECT_EQ(map->CustomerTakers()[1].Get(), notProduced);
@@ -91,10 +113,12 @@ TEST_F(NavigationMapTest, OnlyShelvesWithAProducedTypeAndAFreeSlotAreDrawn) {
 TEST_F(NavigationMapTest, TheNearestDeskIsTheOneAtTheClosestHeightFirstRegisteredOnATie) {
   EXPECT_EQ(map->GetNearestCashDeskOnFloor({0, 0, 0}), nullptr);
   CashDesk* upper = Desk("upper", 3.5f, 4);
-  Step();  // open desks register as they start
+  Step();
+  Step();  // open desks register in the frame after their first
   EXPECT_EQ(map->GetNearestCashDeskOnFloor({0, 0, 0}), upper);  // a single desk always
   CashDesk* ground = Desk("ground", -10, 0);
   CashDesk* groundToo = Desk("ground_too", 10, 0);
+  Step();
   Step();
   map->AddObject(ground);  // once only
   EXPECT_EQ(map->CashDesksCount(), 3u);
@@ -109,6 +133,7 @@ TEST_F(NavigationMapTest, ClearForgetsShelvesDesksAndTheDoorButKeepsAnnouncedTyp
   Shelf("s", -6, "Apple");
   Desk("d", -10);
   Step();
+  Step();
   ASSERT_EQ(map->TakersCount(), 1);
   ASSERT_EQ(map->CashDesksCount(), 1u);
   map->SetLevelExitPoint(engine::GameObject::Create("door"));
@@ -118,6 +143,7 @@ TEST_F(NavigationMapTest, ClearForgetsShelvesDesksAndTheDoorButKeepsAnnouncedTyp
   EXPECT_EQ(map->LevelExitPoint(), nullptr);
   EXPECT_TRUE(map->IsAvailableItem(Type("Apple")->Value().Get()));
   Shelf("again", -3, "Apple");
+  Step();
   Step();
   EXPECT_TRUE(map->HasAvailableTakers());
 }
@@ -155,6 +181,7 @@ TEST_F(NavigationMapTest, AnOpenSourceAnnouncesItsGoodToCustomers) {
   ASSERT_FALSE(map->IsAvailableItem(flour));  // the level sells no flour
   Shelf("flour", 4.5f, "Flour");
   Step();
+  Step();
   EXPECT_FALSE(map->HasAvailableTakers());
   Json press = {{"id", "press"},
                 {"name", "Press Output"},
@@ -169,6 +196,7 @@ TEST_F(NavigationMapTest, AnOpenSourceAnnouncesItsGoodToCustomers) {
                      {"_stockpile", Ref("press", "GridStockpile")},
                      {"_customerNavigation", {{"enabled", true}, {"value", Asset("customers/level_01_navigation")}}}}}}}}};
   Make(press);
+  Step();
   Step();
   EXPECT_TRUE(map->IsAvailableItem(flour));
   EXPECT_TRUE(map->HasAvailableTakers());

@@ -90,5 +90,21 @@ TEST_F(CustomerTest, WithDebugTakingAnEmptyShelfServesWithNewItems) {
   EXPECT_EQ(customer->CartStockpile()->ContainsCount(), 2);
 }
 
+TEST_F(CustomerTest, AShelfsCustomerSideNeedsAPutterContainer) {
+  std::string error;
+  EXPECT_TRUE(Shelf("apples", -6, "Apple")->IsValidContainer(error));
+  auto* bare = Make({{"name", "bare"}, {"components", {{{"type", "CustomerTaker"}}}}})->GetComponent<CustomerTaker>();
+  EXPECT_FALSE(bare->IsValidContainer(error));
+  EXPECT_EQ(error, "null container");
+  Json pile = Json::parse(R"({"id": "pile", "name": "pile", "components": [{"type": "GridStockpile"},
+    {"type": "ItemsContainer", "fields": {"_playerInteract": {"type": "ContainerPlayerTaker", "fields": {
+      "postInteractionDelay": {"value": 0.1}, "stockpile": {"object": "pile", "component": "GridStockpile"}}}}},
+    {"type": "CustomerTaker"}]})");
+  CustomerTaker* onTaker = Make(pile)->GetComponent<CustomerTaker>();
+  EXPECT_FALSE(onTaker->IsValidContainer(error));
+  EXPECT_EQ(error, "Container not exist ContainerPlayerPutter");
+  EXPECT_EQ(onTaker->GetSlotType(), nullptr);
+}
+
 }  // namespace
 }  // namespace customers_test
