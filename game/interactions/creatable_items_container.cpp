@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "game/common/available_items.h"
 #include "engine/type_registration.h"
+#include "game/common/economy_ledger.h"
 #include "tweening/easing/easing.h"
 #include "tweening/modules/scale_module.h"
 #include "tweening/tween.h"
@@ -80,6 +81,7 @@ WorldItem* CreatableItemsContainer::SpawnItem() {
   InventorySystem::WorldItemTypeProperty* type = CreatedType();
   if (!stockpile || !type || stockpile->IsFull()) return nullptr;
   WorldItem* item = type->GetItem();
+  EconomyLedger::GoodsProduced();
   engine::GameObject* from = _tweenFrom.enabled ? _tweenFrom.value.Get() : nullptr;
   if (from) {
     item->GetTransform().SetPosition(from->GetTransform().Position());

@@ -3,6 +3,7 @@
 #include "engine/type_registration.h"
 #include "game/characters/inventory/inventory_module.h"
 #include "game/characters/player/player.h"
+#include "game/common/economy_ledger.h"
 #include "game/inventory/world_item.h"
 
 namespace Game::Scripts::Runtime::Interactions {
@@ -43,6 +44,7 @@ engine::Routine GarbageCan::Throwing(engine::Ref<Character> character, std::func
     if (!stack) co_return;
     WorldItem* item = nullptr;
     if (!stack->ExtractItem(item, nullptr) || !item) break;
+    EconomyLedger::GoodsThrownAway();
     // Off the player's stack, so that walking on does not carry it along.
     engine::Vector3 scale = item->GetTransform().LocalScale();
     item->GetGameObject()->SetParent(nullptr, true);

@@ -6,6 +6,7 @@
 
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "game/common/economy_ledger.h"
 #include "game/inventory/world_item.h"
 #include "game/saving/openable_content_save.h"
 #include "saving/binder/codec.h"

@@ -8,6 +8,7 @@
 #include "engine/type_registration.h"
 #include "game/characters/inventory/inventory_module.h"
 #include "game/characters/player/player.h"
+#include "game/common/economy_ledger.h"
 #include "game/common/text_widget.h"
 #include "game/common/world_canvas.h"
 #include "game/inventory/world_item.h"
