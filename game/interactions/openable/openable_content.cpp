@@ -10,7 +10,6 @@
 #include "game/inventory/world_item.h"
 #include "game/saving/openable_content_save.h"
 #include "saving/binder/codec.h"
-#include "game/common/economy_ledger.h"
 
 namespace Game::Scripts::Runtime::Interactions::Openable {
 

@@ -12,7 +12,6 @@
 #include "game/common/text_widget.h"
 #include "game/common/world_canvas.h"
 #include "game/inventory/world_item.h"
-#include "game/common/economy_ledger.h"
 
 namespace Game::Scripts::Runtime::Interactions {
 

@@ -12,6 +12,7 @@
 
 #include "engine/asset_store.h"
 #include "engine/driver.h"
+#include "engine/fields_json.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/scene_loader.h"
