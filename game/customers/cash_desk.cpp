@@ -6,6 +6,7 @@
 #include "engine/type_registration.h"
 #include "game/characters/ai_movement.h"
 #include "game/characters/player/player.h"
+#include "game/common/economy_ledger.h"
 #include "game/customers/cashed_amount_container.h"
 #include "game/customers/cashier_assistant.h"
 #include "game/customers/customer.h"
@@ -157,7 +158,10 @@ void CashDesk::MoveOnePurchase(std::size_t index) {
   }
   const InventorySystem::WorldItemTypeProperty* property = item->ItemType();
   const InventorySystem::WorldItemType* type = property ? property->Value().Get() : nullptr;
-  if (type && type->cost > 0) h.prices.push_back(type->cost);
+  if (type && type->cost > 0) {
+    h.prices.push_back(type->cost);
+    EconomyLedger::GoodsSold();
+  }
   const bool more = cart->HasItems();
   box->HandObject(item, more ? std::function<void()>() : std::function<void()>(handOver));
   if (more) DelayedCall::WaitForSeconds(this, _handingPurchaseDelay, [this, index] { MoveOnePurchase(index); });
@@ -165,7 +169,10 @@ void CashDesk::MoveOnePurchase(std::size_t index) {
 
 void CashDesk::OnBoxTaken(std::size_t index) {
   Handing& h = _handings[index];
-  if (Customer* customer = h.customer.Get()) RemoveCustomerFromQueue(customer);
+  if (Customer* customer = h.customer.Get()) {
+    RemoveCustomerFromQueue(customer);
+    EconomyLedger::CustomerServed();
+  }
   CashedAmountContainer* pile = _itemsContainer.Get();
   while (!h.prices.empty()) {
     if (pile) pile->SpawnItemAndCashIfOutRange(h.prices.back());

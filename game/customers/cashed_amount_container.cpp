@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/type_registration.h"
+#include "game/common/economy_ledger.h"
 #include "game/inventory/pickable_item.h"
 #include "game/inventory/stockpile.h"
 #include "game/inventory/world_item.h"

@@ -10,12 +10,15 @@
 #include <cstdint>
 #include <string>
 
+#include "game/common/economy_holdings.h"
 #include "game/common/savable_object.h"
 #include "game/interactions/creatable_items_container.h"
 
 namespace Game::Scripts::Runtime::Customers {
 
-class CashedAmountContainer : public Interactions::CreatableItemsContainer, public Saving::ISavableObject {
+class CashedAmountContainer : public Interactions::CreatableItemsContainer,
+                              public Saving::ISavableObject,
+                              public IEconomyCashPile {
  public:
   template <class T>
   static void DeclareFields(engine::FieldList<T>& f) {
@@ -32,6 +35,7 @@ class CashedAmountContainer : public Interactions::CreatableItemsContainer, publ
   std::int32_t CashedValue() const { return _cashedValue; }
   // Banknotes taken at zero cash (each worth 1 that no sale paid for).
   std::int64_t MintedAtZeroCash() const { return _mintedAtZeroCash; }
+  std::int64_t CashLeft() const override { return _cashedValue; }
 
   // ISavableObject: the cash, under "cashed_value_" + the stockpile's GUID.
   corvane::Saving::Runtime::Value ExtractSave() override;

@@ -17,6 +17,7 @@
 #include "engine/template.h"
 #include "game/common/character.h"
 #include "game/common/customer_request_panel.h"
+#include "game/common/economy_holdings.h"
 #include "game/customers/shopping_list.h"
 #include "tweening/tween_handle.h"
 
@@ -33,7 +34,7 @@ class CustomerNavigationMap;
 class CustomerTaker;
 class HandingBox;
 
-class Customer : public CharacterModule {
+class Customer : public CharacterModule, public IEconomyCustomer {
  public:
   enum class State { Idle, Shopping, Queueing, Leaving };
 

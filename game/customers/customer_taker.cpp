@@ -72,6 +72,11 @@ InventorySystem::Stockpile* CustomerTaker::ShelfStockpile() const {
   return container ? container->ContainerStockpile() : nullptr;
 }
 
+std::int64_t CustomerTaker::GoodsOnShelf() const {
+  InventorySystem::Stockpile* shelf = ShelfStockpile();
+  return shelf ? shelf->ContainsCount() : 0;
+}
+
 const InventorySystem::WorldItemType* CustomerTaker::GetSlotType() const {
   Interactions::ItemsContainer* container = _itemsContainer.Get();
   return container && IsPutter(*container) ? container->GetItemType() : nullptr;

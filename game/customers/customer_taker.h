@@ -15,6 +15,7 @@
 #include "engine/fields.h"
 #include "engine/game_object.h"
 #include "engine/ordered_map.h"
+#include "game/common/economy_holdings.h"
 #include "game/common/openable_content.h"
 #include "mvvm/value_provider.h"
 
@@ -34,7 +35,7 @@ namespace Game::Scripts::Runtime::Customers {
 class Customer;
 class CustomerNavigationMap;
 
-class CustomerTaker : public engine::Component, public IOpenableContentReceiver {
+class CustomerTaker : public engine::Component, public IOpenableContentReceiver, public IEconomyShelf {
  public:
   template <class T>
   static void DeclareFields(engine::FieldList<T>& f) {
@@ -69,6 +70,7 @@ class CustomerTaker : public engine::Component, public IOpenableContentReceiver 
   std::size_t RequireCount() const { return _requireCustomers.Count(); }
   bool IsCanTake() const { return _isCanTake; }
   InventorySystem::Stockpile* ShelfStockpile() const;
+  std::int64_t GoodsOnShelf() const override;
   Interactions::ItemsContainer* Container() const { return _itemsContainer.Get(); }
 
  protected:

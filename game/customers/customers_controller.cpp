@@ -6,6 +6,7 @@
 #include "engine/transform.h"
 #include "engine/type_registration.h"
 #include "game/characters/ai_movement.h"
+#include "game/common/economy_ledger.h"
 #include "game/customers/customer.h"
 #include "game/customers/customer_navigation_map.h"
 #include "game/tutorial/sequence_branch.h"

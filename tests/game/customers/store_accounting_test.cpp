@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/random.h"
+#include "game/common/economy_ledger.h"
 #include "game/common/openable_content.h"
 #include "game/customers/cashier_assistant.h"
 #include "game/customers/cashier_assistant_purchase.h"
@@ -157,6 +158,14 @@ TEST_F(StoreAccountingTest, AHundredCustomersPayExactlyWhatTheLevelCollects) {
   }
   EXPECT_EQ(paid, collected + onPiles - minted) << "collected " << collected << ", on the piles " << onPiles << ", minted " << minted;
   EXPECT_EQ(Balance() - balanceBefore, collected);
+  // The run's economy ledger (what the report prints) heard the same sales and collections.
+  const Game::Scripts::Runtime::EconomyLedger::Counters& ledger = Game::Scripts::Runtime::EconomyLedger::Totals();
+  EXPECT_EQ(ledger.cashPaid, paid);
+  EXPECT_EQ(ledger.cashCollected, collected);
+  EXPECT_EQ(ledger.banknotesMintedAtZeroCash, minted);
+  EXPECT_EQ(ledger.goodsSold, packed);
+  EXPECT_EQ(ledger.customersSpawned, controller->SpawnedCount());
+  EXPECT_GE(ledger.customersServed, controller->ReturnedCount());
   std::int64_t onShelves = 0, inCarts = 0;
   for (CustomerTaker* shelf : shelves) onShelves += shelf->ShelfStockpile()->ContainsCount();
   std::vector<Customer*> present;

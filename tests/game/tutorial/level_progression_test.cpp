@@ -92,16 +92,21 @@ class LevelProgressionTest : public ::testing::Test {
   static void DoTheGuidedStart() {
     inv::Stockpile* apples = nullptr;
     inv::Stockpile* shelf = nullptr;
+    inv::Stockpile* money = nullptr;
     for (inv::Stockpile* s : Listed<inv::Stockpile>()) {
       if (s->GetGameObject()->Name() == "Apple Tree") apples = s;
       if (s->GetGameObject()->Name() == "Apple Shelf") shelf = s;
+      if (s->GetGameObject()->Name() == "Desk A Money") money = s;
     }
-    ASSERT_TRUE(apples && shelf);
+    ASSERT_TRUE(apples && shelf && money);
     auto* apple = engine::AssetStore::Get<inv::WorldItemTypeProperty>("goods/LevelItems.Apple");
     apples->AddItem(apple->GetItem(), true);
     inv::WorldItem* taken = nullptr;
     while (apples->ExtractItem(taken, nullptr)) taken->ReturnToPool();
     shelf->AddItem(apple->GetItem(), true);
+    // A customer served at desk A leaves a banknote on its pile; the player takes the pile.
+    money->AddItem(engine::AssetStore::Get<inv::WorldItemTypeProperty>("goods/LevelItems.Banknote")->GetItem(), true);
+    while (money->ExtractItem(taken, nullptr)) taken->ReturnToPool();
   }
   static Game::Scripts::Runtime::Characters::VerticalPathMovementOverrider* Stairs() {
     for (engine::GameObject* root : LevelSaveController::Instance()->GetGameObject()->GetScene().RootObjects())
@@ -149,8 +154,8 @@ TEST_F(LevelProgressionTest, TheGuidedStartComesFirstThenOneSpotAtATimeInTheStor
   ASSERT_EQ(contents.size(), ORDER.size());
   for (OpenableContent* content : contents) EXPECT_FALSE(content->IsOpened()) << content->GetGameObject()->Name();
   DoTheGuidedStart();
-  // The desk steps wait for desk A's containers, which this build does not have yet.
   EXPECT_TRUE(Step("Serve the customer")->IsCompletedSequence());
+  EXPECT_TRUE(Step("Collect your money")->IsCompletedSequence());
   for (const Purchase& purchase : ORDER) {
     SCOPED_TRACE(purchase.name);
     ASSERT_EQ(Shown(), Strings{purchase.name});
