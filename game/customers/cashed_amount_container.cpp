@@ -10,7 +10,6 @@
 #include "game/inventory/world_item_type.h"
 #include "game/saving/cashed_amount_container_save.h"
 #include "saving/binder/value.h"
-#include "game/common/economy_ledger.h"
 
 namespace Game::Scripts::Runtime::Customers {
 

@@ -10,7 +10,6 @@
 #include "game/customers/customer.h"
 #include "game/customers/customer_navigation_map.h"
 #include "game/tutorial/sequence_branch.h"
-#include "game/common/economy_ledger.h"
 
 namespace Game::Scripts::Runtime::Customers {
 
