@@ -73,7 +73,12 @@ TEST(AutopilotTest, PlaysLevelOneToItsCompletionBuyingEverySpotInOrder) {
   EXPECT_EQ(
       j["balance"]["end"].get<long long>(),
       j["balance"]["opening"].get<long long>() + j["cash"]["collected"].get<long long>() - j["spent"].get<long long>());
-  EXPECT_GT(j["customers"]["spawned"].get<long long>(), 0);
+  // cash paid = collected + left on piles - minted at zero cash
+  const Json& cash = j["cash"];
+  EXPECT_EQ(cash["paidByCustomers"].get<long long>(), cash["collected"].get<long long>() +
+                                                          cash["leftOnPiles"].get<long long>() -
+                                                          cash["banknotesMintedAtZeroCash"].get<long long>());
+  EXPECT_GT(j["customers"]["served"].get<long long>(), 0);
   std::cout << "level 1 completed at " << previous << " s of game time\n";
 
   // A restart on the same folder resumes in level 2, where the last purchase led.
