@@ -43,8 +43,7 @@ TEST(DamagedSaveTest, ARunWithADamagedProgressFilePlaysOnSavesAndKeepsTheFileAsi
   auto first = RunCommand(Bot(data, "--seed 3 --seconds 80 --report " + Quote(report.string())));
   ASSERT_EQ(first.exitCode, 0) << first.out;
   std::string kept = (folder / "Progress.save.damaged").string();
-  EXPECT_NE(first.out.find("SaveSystem: Progress could not be loaded: " + (folder / "Progress.save").string()),
-            std::string::npos)
+  EXPECT_NE(first.out.find("SaveSystem: Progress could not be loaded: " + (folder / "Progress.save").string()), std::string::npos)
       << first.out;
   EXPECT_NE(first.out.find("the file is kept as " + kept), std::string::npos) << first.out;
   nlohmann::json before = ReadJson(report);

@@ -35,8 +35,8 @@ const std::string XVFB = std::string(SHOPFLOOR_APP_TEST_DIR) + "/run_in_xvfb.sh"
 
 std::string Game(const app_testing::TempFolder& data, const std::string& args) {
   // The preview store is the level these tests know the look of.
-  return Quote(EXE) + " --content " + Quote(CONTENT) + " --scene StorePreview --data-dir " +
-         Quote(data.Path().string()) + " " + args;
+  return Quote(EXE) + " --content " + Quote(CONTENT) + " --scene StorePreview --data-dir " + Quote(data.Path().string()) +
+         " " + args;
 }
 
 TEST(ExecutableTest, HeadlessRunsWithoutADisplay) {
@@ -59,11 +59,10 @@ TEST(ExecutableTest, HeadlessRunsWithoutADisplay) {
 TEST(ExecutableTest, UnboundedHeadlessRunKeepsToRealTime) {
   app_testing::TempFolder data;
   // Two wall seconds after the game says it runs in real time, an interrupt ends it.
-  const std::string script =
-      "out=$(mktemp); " + Game(data, "--headless") +
-      " >\"$out\" 2>&1 & pid=$!; "
-      "for i in $(seq 1 600); do grep -q 'running in real time' \"$out\" && break; sleep 0.1; done; "
-      "sleep 2; kill -INT $pid; wait $pid; code=$?; cat \"$out\"; rm -f \"$out\"; exit $code";
+  const std::string script = "out=$(mktemp); " + Game(data, "--headless") +
+                             " >\"$out\" 2>&1 & pid=$!; "
+                             "for i in $(seq 1 600); do grep -q 'running in real time' \"$out\" && break; sleep 0.1; done; "
+                             "sleep 2; kill -INT $pid; wait $pid; code=$?; cat \"$out\"; rm -f \"$out\"; exit $code";
   auto r = RunCommand("bash -c " + Quote(script));
   EXPECT_EQ(r.exitCode, 0) << r.out;
   EXPECT_NE(r.out.find("shopfloor: running in real time until stopped (Ctrl+C)"), std::string::npos) << r.out;
@@ -155,22 +154,19 @@ TEST(ExecutableTest, ProgressPersistsInTheDefaultDataFolder) {
     std::string env;
     std::filesystem::path folder;
   } cases[] = {
-      {"env XDG_DATA_HOME=" + Quote((home.Path() / "xdg").string()) +
-           " HOME=" + Quote((home.Path() / "unused").string()),
+      {"env XDG_DATA_HOME=" + Quote((home.Path() / "xdg").string()) + " HOME=" + Quote((home.Path() / "unused").string()),
        home.Path() / "xdg" / "shopfloor"},
       {"env -u XDG_DATA_HOME HOME=" + Quote((home.Path() / "user").string()),
        home.Path() / "user" / ".local" / "share" / "shopfloor"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.env);
-    std::string game = c.env + " " + Quote(EXE) + " --content " + Quote(CONTENT) +
-                       " --headless --bot --seed 3 --report " + Quote((home.Path() / "report.json").string()) +
-                       " --seconds ";
+    std::string game = c.env + " " + Quote(EXE) + " --content " + Quote(CONTENT) + " --headless --bot --seed 3 --report " +
+                       Quote((home.Path() / "report.json").string()) + " --seconds ";
     // Long enough for the autopilot to buy the milk shelf with the first customers' money.
     auto first = RunCommand(game + "80");
     ASSERT_EQ(first.exitCode, 0) << first.out;
-    EXPECT_NE(first.out.find("shopfloor: saves go to " + (c.folder / "saves").string() + "\n"), std::string::npos)
-        << first.out;
+    EXPECT_NE(first.out.find("shopfloor: saves go to " + (c.folder / "saves").string() + "\n"), std::string::npos) << first.out;
     EXPECT_TRUE(std::filesystem::exists(c.folder / "saves" / "main" / "Progress.save"));
     nlohmann::json before = ReadJson(home.Path() / "report.json");
     ASSERT_FALSE(before["spots"].empty()) << before.dump(1);
@@ -232,8 +228,10 @@ TEST(ExecutableTest, ScreenshotShowsThePreviewStore) {
     const char* name;
     float r, g, b;
   } known[] = {
-      {"shelf red", 0.80f, 0.20f, 0.20f},      {"producer green", 0.25f, 0.70f, 0.30f},
-      {"cash desk blue", 0.20f, 0.35f, 0.80f}, {"player yellow", 0.95f, 0.80f, 0.15f},
+      {"shelf red", 0.80f, 0.20f, 0.20f},
+      {"producer green", 0.25f, 0.70f, 0.30f},
+      {"cash desk blue", 0.20f, 0.35f, 0.80f},
+      {"player yellow", 0.95f, 0.80f, 0.15f},
       {"back wall", 0.93f, 0.86f, 0.70f},
   };
   for (const auto& k : known) EXPECT_GT(ShareOfHue(image, k.r, k.g, k.b), 0.002) << k.name;
@@ -250,8 +248,7 @@ TEST(ExecutableTest, DefaultWindowFitsA768PixelScreenAndTheDebugPanelIsOpaque) {
   std::string png = (data.Path() / "panel.png").string();
   // The start scene, with the level flow the panel controls.
   auto r = RunCommand("XVFB_SCREEN=1366x768x24 " + Quote(XVFB) + " " + Quote(EXE) + " --content " + Quote(CONTENT) +
-                      " --data-dir " + Quote(data.Path().string()) + " --frames 30 --debug-panel --screenshot " +
-                      Quote(png));
+                      " --data-dir " + Quote(data.Path().string()) + " --frames 30 --debug-panel --screenshot " + Quote(png));
   ASSERT_EQ(r.exitCode, 0) << r.out;
   Image image = Load(png);
   ASSERT_TRUE(image.pixels) << r.out;
@@ -270,8 +267,7 @@ TEST(ExecutableTest, DefaultWindowFitsA768PixelScreenAndTheDebugPanelIsOpaque) {
 TEST(ExecutableTest, QuitSignalEndsTheWindowedRunThroughTheApplicationQuit) {
   app_testing::TempFolder data;
   std::string png = (data.Path() / "quit.png").string();
-  auto r = RunCommand("TERMINATE_AFTER='shopfloor: saves go to' " + Quote(XVFB) + " " +
-                      Game(data, "--screenshot " + Quote(png)));
+  auto r = RunCommand("TERMINATE_AFTER='shopfloor: saves go to' " + Quote(XVFB) + " " + Game(data, "--screenshot " + Quote(png)));
   ASSERT_EQ(r.exitCode, 0) << r.out;
   EXPECT_NE(r.out.find("shopfloor: quit after "), std::string::npos) << r.out;
   Image image = Load(png);  // the picture is still written
