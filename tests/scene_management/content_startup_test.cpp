@@ -13,6 +13,7 @@
 #include "engine/scene_loader.h"
 #include "scene_management/scene_manager.h"
 #include "scene_management/world_graph_manager.h"
+#include "tests/testing/repo_content.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -23,10 +24,7 @@ using corvane::SceneManagement::Runtime::WorldGraphManager;
 const char* const LEVEL_01_GUID = "26133936-7b24-47d3-ad77-e498b1b58864";
 const char* const LEVEL_02_GUID = "9b187349-b276-4b05-abdf-abfa34181dd9";
 
-fs::path RepoContent() {
-  if (const char* env = std::getenv("SHOPFLOOR_CONTENT")) return env;
-  return fs::path(__FILE__).parent_path().parent_path().parent_path() / "content";
-}
+using testing_support::RepoContent;
 
 // The game's start-up: the repo's content, the start scene first.
 class ContentStartupTest : public ::testing::Test {

@@ -17,6 +17,7 @@
 #include "game/inventory/world_item_type.h"
 #include "mvvm/data_model.h"
 #include "tests/game/characters/player_fixture.h"
+#include "tests/testing/repo_content.h"
 
 namespace {
 using engine::GameObject;
@@ -26,10 +27,7 @@ namespace inv = Game::Scripts::Runtime::InventorySystem;
 namespace rt = corvane::MVVM::Runtime;
 namespace ui = Game::Scripts::Runtime::UI;
 
-std::filesystem::path RepoContent() {
-  if (const char* env = std::getenv("SHOPFLOOR_CONTENT")) return env;
-  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "content";
-}
+using testing_support::RepoContent;
 
 // Hands out a fresh object per link and takes it back, recording both.
 class RecordingCanvas : public ui::IWorldCanvas {

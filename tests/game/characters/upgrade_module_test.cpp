@@ -12,6 +12,7 @@
 #include "game/common/world_canvas.h"
 #include "mvvm/data_model.h"
 #include "tests/game/characters/player_fixture.h"
+#include "tests/testing/repo_content.h"
 
 namespace {
 using engine::GameObject;
@@ -19,10 +20,7 @@ using namespace player_testing;
 namespace rt = corvane::MVVM::Runtime;
 namespace ui = Game::Scripts::Runtime::UI;
 
-std::filesystem::path RepoContent() {
-  if (const char* env = std::getenv("SHOPFLOOR_CONTENT")) return env;
-  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "content";
-}
+using testing_support::RepoContent;
 
 class PopUp : public engine::Component, public ui::IUpgradeFeedback {
  public:

@@ -12,15 +12,13 @@
 #include "game/common/economy_holdings.h"
 #include "mvvm/data_model_property.h"
 #include "tests/testing/driver_fixture.h"
+#include "tests/testing/repo_content.h"
 
 namespace {
 namespace rt = Game::Scripts::Runtime;
 using rt::EconomySnapshot;
 
-std::filesystem::path RepoContent() {
-  if (const char* env = std::getenv("SHOPFLOOR_CONTENT")) return env;
-  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "content";
-}
+using testing_support::RepoContent;
 
 class Pile : public engine::Component, public rt::IEconomyCashPile {
  public:

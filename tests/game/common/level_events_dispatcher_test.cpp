@@ -11,6 +11,7 @@
 #include "engine/asset_store.h"
 #include "mvvm/data_model.h"
 #include "tests/scene_management/level_flow_fixture.h"
+#include "tests/testing/repo_content.h"
 
 namespace {
 using corvane::MVVM::Runtime::DataModel;
@@ -21,10 +22,7 @@ using scene_flow_test::SceneHandle;
 using scene_flow_test::WorldGraphManager;
 using Strings = std::vector<std::string>;
 
-std::filesystem::path RepoContent() {
-  if (const char* env = std::getenv("SHOPFLOOR_CONTENT")) return env;
-  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "content";
-}
+using testing_support::RepoContent;
 
 class LevelEventsDispatcherTest : public LevelFlowTest {
  protected:

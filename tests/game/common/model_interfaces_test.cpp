@@ -11,16 +11,14 @@
 #include "engine/asset_store.h"
 #include "mvvm/data_model.h"
 #include "tests/testing/driver_fixture.h"
+#include "tests/testing/repo_content.h"
 
 namespace {
 namespace rt = corvane::MVVM::Runtime;
 
 class ModelInterfacesTest : public testing_support::DriverTest {};
 
-std::filesystem::path RepoContent() {
-  if (const char* env = std::getenv("SHOPFLOOR_CONTENT")) return env;
-  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "content";
-}
+using testing_support::RepoContent;
 
 TEST_F(ModelInterfacesTest, GameInterfacesFindEveryMemberOfTheShippedModels) {
   engine::AssetStore::LoadFolder(RepoContent() / "models");

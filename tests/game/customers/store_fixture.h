@@ -31,6 +31,7 @@
 #include "game/inventory/world_item_type.h"
 #include "game/saving/level_save_controller.h"
 #include "scene_management/world_graph_manager.h"
+#include "tests/testing/repo_content.h"
 
 namespace customers_test {
 
@@ -43,10 +44,7 @@ using Game::Scripts::Runtime::InventorySystem::WorldItemTypeProperty;
 using engine::Json;
 using engine::Vector3;
 
-inline fs::path RepoContent() {
-  if (const char* env = std::getenv("SHOPFLOOR_CONTENT")) return env;
-  return fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "content";
-}
+using testing_support::RepoContent;
 
 inline Json Ref(const std::string& id) { return {{"object", id}}; }
 inline Json Ref(const std::string& id, const std::string& component) { return {{"object", id}, {"component", component}}; }

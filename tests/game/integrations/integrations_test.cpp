@@ -20,6 +20,7 @@
 #include "mvvm/data_model.h"
 #include "mvvm/members/properties.h"
 #include "tests/testing/driver_fixture.h"
+#include "tests/testing/repo_content.h"
 
 namespace {
 namespace rt = corvane::MVVM::Runtime;
@@ -27,10 +28,7 @@ using Game::Scripts::Integrations::AnalyticsManager;
 using Game::Scripts::Integrations::IntegrationManager;
 using Strings = std::vector<std::string>;
 
-std::filesystem::path RepoContent() {
-  if (const char* env = std::getenv("SHOPFLOOR_CONTENT")) return env;
-  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "content";
-}
+using testing_support::RepoContent;
 
 const char* const SCENE = R"({"scene": {"name": "Integrations", "objects": [
   {"name": "Integrations", "components": [{"type": "IntegrationManager", "fields": {

@@ -18,6 +18,7 @@
 #include "game/common/model_interfaces.h"
 #include "mvvm/data_model.h"
 #include "scene_management/world_graph_manager.h"
+#include "tests/testing/repo_content.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -26,10 +27,7 @@ using corvane::SceneManagement::Runtime::SceneHandle;
 using corvane::SceneManagement::Runtime::WorldGraphManager;
 using Strings = std::vector<std::string>;
 
-fs::path RepoContent() {
-  if (const char* env = std::getenv("SHOPFLOOR_CONTENT")) return env;
-  return fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "content";
-}
+using testing_support::RepoContent;
 
 class ShippedListenersTest : public ::testing::Test {
  protected:

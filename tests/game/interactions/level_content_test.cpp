@@ -21,6 +21,7 @@
 #include "game/saving/level_save_controller.h"
 #include "saving/save_system.h"
 #include "scene_management/world_graph_manager.h"
+#include "tests/game/saving/repo_level_fixture.h"
 
 namespace {
 
@@ -36,31 +37,8 @@ const char* const APPLE_TREE = "fd52e244-1d03-427f-aa77-7bf5f4ed2e3c";
 const char* const MILK_CRATE = "4a9f0113-4c36-4f93-ae4e-d34f8c8a66e6";
 const char* const JUICE_PRESS = "b3c1f0e2-7a64-4f1b-8d2e-5c9a0f1e3b77";
 
-fs::path RepoContent() {
-  if (const char* env = std::getenv("SHOPFLOOR_CONTENT")) return env;
-  return fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "content";
-}
-
-class LevelContentTest : public ::testing::Test {
+class LevelContentTest : public testing_support::RepoLevelTest {
  protected:
-  void SetUp() override {
-    std::random_device rd;
-    dataDir = fs::temp_directory_path() / ("shopfloor-fixtures-" + std::to_string(rd()) + std::to_string(rd()));
-  }
-  void TearDown() override {
-    driver.reset();
-    std::error_code ec;
-    fs::remove_all(dataDir, ec);
-  }
-  void Launch() {
-    driver.reset();
-    driver = std::make_unique<engine::Driver>(engine::DriverOptions{RepoContent(), dataDir, "Start"});
-    driver->Start();
-    ASSERT_TRUE(driver->StartupFailures().empty()) << driver->StartupFailures().front();
-    for (int i = 0; i < 120 && (WorldGraphManager::IsLoading() || !WorldGraphManager::Level.Loaded()); ++i) driver->Step();
-    driver->Step();
-    ASSERT_NE(LevelSaveController::Instance(), nullptr);
-  }
   void Run(float seconds) {
     for (float t = 0; t < seconds; t += 0.05f) driver->Step(0.05f);
   }
@@ -102,9 +80,6 @@ class LevelContentTest : public ::testing::Test {
     return nullptr;
   }
 
-  engine::LogCapture log;
-  std::unique_ptr<engine::Driver> driver;
-  fs::path dataDir;
 };
 
 TEST_F(LevelContentTest, TheFixturesOfTheFirstLevelWork) {

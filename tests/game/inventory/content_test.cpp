@@ -18,6 +18,7 @@
 #include "saving/save_system.h"
 #include "scene_management/world_graph_manager.h"
 #include "tests/game/inventory/inventory_fixture.h"
+#include "tests/game/saving/repo_level_fixture.h"
 
 namespace inventory_test {
 namespace {
@@ -29,40 +30,14 @@ using Game::Scripts::Runtime::Saving::LevelSaveController;
 const char* const APPLE_SHELF = "2011cceb-e6e7-4299-bb85-3a35bdc0f32a";
 const char* const APPLE = "5f3fc0fe-d45f-4b68-bbae-d7e87924f660";
 
-fs::path RepoContent() {
-  if (const char* env = std::getenv("SHOPFLOOR_CONTENT")) return env;
-  return fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "content";
-}
-
-class GoodsContentTest : public ::testing::Test {
+class GoodsContentTest : public testing_support::RepoLevelTest {
  protected:
-  void SetUp() override {
-    std::random_device rd;
-    dataDir = fs::temp_directory_path() / ("shopfloor-goods-" + std::to_string(rd()) + std::to_string(rd()));
-  }
-  void TearDown() override {
-    driver.reset();
-    std::error_code ec;
-    fs::remove_all(dataDir, ec);
-  }
-  void Launch() {
-    driver.reset();
-    driver = std::make_unique<engine::Driver>(engine::DriverOptions{RepoContent(), dataDir, "Start"});
-    driver->Start();
-    ASSERT_TRUE(driver->StartupFailures().empty()) << driver->StartupFailures().front();
-    for (int i = 0; i < 120 && (WorldGraphManager::IsLoading() || !WorldGraphManager::Level.Loaded()); ++i) driver->Step();
-    driver->Step();
-    ASSERT_NE(LevelSaveController::Instance(), nullptr);
-  }
   static Stockpile* ByGuid(const std::string& guid) {
     for (auto* object : LevelSaveController::Instance()->SavableObjects())
       if (object->GetGUID() == guid) return dynamic_cast<Stockpile*>(object);
     return nullptr;
   }
 
-  engine::LogCapture log;
-  std::unique_ptr<engine::Driver> driver;
-  fs::path dataDir;
 };
 
 TEST_F(GoodsContentTest, TheFirstLevelListsItsStockpilesAndItemTypes) {

@@ -24,6 +24,7 @@
 #include "game/tutorial/stockpile_tutorial.h"
 #include "saving/save_system.h"
 #include "scene_management/world_graph_manager.h"
+#include "tests/game/saving/repo_level_fixture.h"
 
 namespace {
 
@@ -36,34 +37,8 @@ using Game::Scripts::Runtime::Tutorial::StockpileTutorial;
 using corvane::SceneManagement::Runtime::WorldGraphManager;
 using Strings = std::vector<std::string>;
 
-fs::path RepoContent() {
-  if (const char* env = std::getenv("SHOPFLOOR_CONTENT")) return env;
-  return fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "content";
-}
-
-class LevelProgressionTest : public ::testing::Test {
+class LevelProgressionTest : public testing_support::RepoLevelTest {
  protected:
-  void SetUp() override {
-    std::random_device rd;
-    dataDir = fs::temp_directory_path() / ("shopfloor-progression-" + std::to_string(rd()) + std::to_string(rd()));
-  }
-  void TearDown() override {
-    driver.reset();
-    std::error_code ec;
-    fs::remove_all(dataDir, ec);
-  }
-  void Launch() {
-    driver.reset();
-    driver = std::make_unique<engine::Driver>(engine::DriverOptions{RepoContent(), dataDir, "Start"});
-    driver->Start();
-    ASSERT_TRUE(driver->StartupFailures().empty()) << driver->StartupFailures().front();
-    Settle();
-    ASSERT_NE(LevelSaveController::Instance(), nullptr);
-  }
-  void Settle() {
-    for (int i = 0; i < 120 && (WorldGraphManager::IsLoading() || !WorldGraphManager::Level.Loaded()); ++i) driver->Step();
-    driver->Step();
-  }
   template <class T>
   static std::vector<T*> Listed() {
     std::vector<T*> out;
@@ -128,9 +103,6 @@ class LevelProgressionTest : public ::testing::Test {
     FAIL() << "no content " << name;
   }
 
-  engine::LogCapture log;
-  std::unique_ptr<engine::Driver> driver;
-  fs::path dataDir;
 };
 
 struct Purchase {

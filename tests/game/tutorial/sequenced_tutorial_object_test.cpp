@@ -17,6 +17,7 @@
 #include "mvvm/data_model.h"
 #include "saving/binder/codec.h"
 #include "tests/testing/driver_fixture.h"
+#include "tests/testing/repo_content.h"
 
 namespace {
 
@@ -27,10 +28,7 @@ using Game::Scripts::Runtime::Tutorial::OpenableContentTutorial;
 using Game::Scripts::Runtime::UI::ITextWidget;
 using Game::Scripts::Runtime::UI::IWorldCanvas;
 
-std::filesystem::path RepoContent() {
-  if (const char* env = std::getenv("SHOPFLOOR_CONTENT")) return env;
-  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "content";
-}
+using testing_support::RepoContent;
 
 class Label : public engine::Component, public ITextWidget {
  public:

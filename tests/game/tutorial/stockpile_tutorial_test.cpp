@@ -22,6 +22,7 @@
 #include "saving/binder/codec.h"
 #include "tests/game/saving/store_level_fixture.h"
 #include "tests/scene_management/scene_flow_content.h"
+#include "tests/testing/repo_content.h"
 
 namespace {
 
@@ -33,10 +34,7 @@ using Game::Scripts::Runtime::Sequencer::SequenceBranch;
 using Game::Scripts::Runtime::Tutorial::StockpileTutorial;
 using Strings = std::vector<std::string>;
 
-std::filesystem::path RepoContent() {
-  if (const char* env = std::getenv("SHOPFLOOR_CONTENT")) return env;
-  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "content";
-}
+using testing_support::RepoContent;
 
 const char* const GOODS = R"({"assets": [
   {"id": "pools/apple", "type": "UniversalPoolObject", "fields": {"_serializedTargetType": "WorldItem", "_elementTemplate": {"asset": "apple_item"}}},

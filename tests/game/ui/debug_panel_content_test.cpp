@@ -20,14 +20,12 @@
 #include "game/ui/widgets/canvas_widgets.h"
 #include "mvvm/members/properties.h"
 #include "tests/testing/driver_fixture.h"
+#include "tests/testing/repo_content.h"
 
 namespace {
 namespace D = corvane::Core::Runtime::Debugging;
 
-std::filesystem::path RepoContent() {
-  if (const char* env = std::getenv("SHOPFLOOR_CONTENT")) return env;
-  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "content";
-}
+using testing_support::RepoContent;
 
 // "name'text'" per element, children in parentheses; containers without a name are skipped
 // down to their children, so the shape reads as groups and controls.
