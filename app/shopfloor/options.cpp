@@ -50,6 +50,7 @@ const char* UsageText() {
   return "usage: shopfloor [options]\n"
          "  --headless         run without a window\n"
          "  --bot              let the autopilot play\n"
+         "  --bot-trace        --bot, printing each goal the autopilot chooses\n"
          "  --debug-panel      start with the debug panel shown (F1 toggles it)\n"
          "  --seconds N        stop after N seconds of game time\n"
          "  --frames N         stop after N frames\n"
@@ -91,6 +92,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (a == "--bot") {
       o.bot = true;
+    } else if (a == "--bot-trace") {
+      o.bot = o.botTrace = true;
     } else if (a == "--debug-panel") {
       o.debugPanel = true;
     } else if (a == "--help" || a == "-h") {

@@ -17,6 +17,7 @@ std::filesystem::path DefaultContentFolder();
 struct Options {
   bool headless = false;
   bool bot = false;
+  bool botTrace = false;    // the autopilot prints each goal it chooses
   bool debugPanel = false;  // start with the debug panel shown
   std::optional<double> seconds;  // stop after this much game time (unscaled)
   std::optional<int> frames;      // stop after this many frames

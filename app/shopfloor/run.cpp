@@ -8,7 +8,7 @@
 #include <fmt/format.h>
 
 #include "app/shopfloor/analytics_log.h"
-#include "app/shopfloor/autopilot.h"
+#include "app/shopfloor/autopilot/autopilot.h"
 #include "app/shopfloor/console_text.h"
 #include "app/shopfloor/data_folder.h"
 #include "app/shopfloor/debug_panel.h"
@@ -119,7 +119,7 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
 
     Limits limits(o);
     Progress progress(out);
-    std::unique_ptr<Autopilot> autopilot = o.bot ? std::make_unique<Autopilot>() : nullptr;
+    std::unique_ptr<Autopilot> autopilot = o.bot ? std::make_unique<Autopilot>(o.botTrace ? &out : nullptr) : nullptr;
     std::unique_ptr<InvariantWatch> invariants = o.bot ? std::make_unique<InvariantWatch>() : nullptr;
     std::unique_ptr<EconomyReport> report = o.report.empty() ? nullptr : std::make_unique<EconomyReport>(o.seed);
     std::string broken;
@@ -144,6 +144,7 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
         delta = 1.0f / static_cast<float>(target);
       }
       if (paced) pacer.Wait(delta);
+      if (autopilot) autopilot->BeforeFrame(limits.seconds);
       driver.Step(delta);
       limits.Count(delta);
       if (frontEnd) {
@@ -155,7 +156,6 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
         frontEnd->Present();
       }
       progress.AfterFrame(limits.seconds);
-      if (autopilot) autopilot->AfterFrame(limits.seconds);
       if (report) report->AfterFrame(limits.seconds);
       if (invariants) broken = invariants->AfterFrame(limits.seconds);
       quit = g_quitSignal || world.QuitRequested() || !broken.empty();

@@ -33,6 +33,7 @@ class CashierAssistantPurchase : public engine::Component, public IOpenableConte
   void OnContentOpened() override;
   void OnContentLoaded(IOpenableContent* openableContent) override;
   CashierAssistant* Assistant() const { return _assistant.Get(); }
+  CashDesk* Desk() const { return _cashDesk.Get(); }
 
  private:
   // An initialised assistant from the pool, or null (with an error line).

@@ -47,6 +47,8 @@ class ItemsMaker : public engine::Component, public Saving::ISavableObject, publ
   void SetFeedback(bool isStart);
   [[nodiscard]] bool IsMakingProgress() const { return _isMakingProgress; }
   float MakingDuration() const { return _makingDuration; }
+  const std::vector<engine::Ref<ItemsContainer>>& InputContainers() const { return _inputContainers; }
+  CreatableItemsContainer* OutputContainer() const { return _outputContainer.Get(); }
 
   // ISavableObject: an ItemMakerSave of whether a cycle runs.
   corvane::Saving::Runtime::Value ExtractSave() override;

@@ -32,6 +32,8 @@ class StockpileTutorial : public SequencedTutorialObject, public Saving::ISavabl
   }
 
   bool IsCompletedSequence() const override { return _isComplete; }
+  TutorialType Type() const { return _tutorialType; }
+  Interactions::ItemsContainer* Container() const { return _itemsContainer.Get(); }
 
   corvane::Saving::Runtime::Value ExtractSave() override;
   // False for a record of another type; otherwise takes its completion and, when not done,

@@ -6,12 +6,19 @@
 #include <filesystem>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "tests/app/run_process.h"
 
 namespace {
 using app_testing::Quote;
 using app_testing::RunCommand;
 namespace fs = std::filesystem;
+
+nlohmann::json ReadJson(const fs::path& file) {
+  std::ifstream in(file);
+  return nlohmann::json::parse(in);
+}
 
 std::string Content() {
   const char* dir = std::getenv("SHOPFLOOR_CONTENT");
@@ -31,20 +38,25 @@ TEST(DamagedSaveTest, ARunWithADamagedProgressFilePlaysOnSavesAndKeepsTheFileAsi
     std::ofstream bad(folder / "Progress.save", std::ios::binary);
     bad << "not a save";
   }
-  auto first = RunCommand(Bot(data, "--seconds 25"));
+  auto report = data.Path() / "report.json";
+  // Long enough for the autopilot to buy the milk shelf with the first customers' money.
+  auto first = RunCommand(Bot(data, "--seed 3 --seconds 80 --report " + Quote(report.string())));
   ASSERT_EQ(first.exitCode, 0) << first.out;
   std::string kept = (folder / "Progress.save.damaged").string();
   EXPECT_NE(first.out.find("SaveSystem: Progress could not be loaded: " + (folder / "Progress.save").string()), std::string::npos)
       << first.out;
   EXPECT_NE(first.out.find("the file is kept as " + kept), std::string::npos) << first.out;
-  EXPECT_NE(first.out.find("shopfloor: level 2 loaded: Level_02"), std::string::npos) << first.out;
+  nlohmann::json before = ReadJson(report);
+  ASSERT_FALSE(before["spots"].empty()) << before.dump(1);
   std::ifstream in(kept, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "not a save");
   ASSERT_TRUE(fs::exists(folder / "Progress.save"));
 
-  auto second = RunCommand(Bot(data, "--seconds 2"));
+  auto second = RunCommand(Bot(data, "--seed 3 --seconds 2 --report " + Quote(report.string())));
   ASSERT_EQ(second.exitCode, 0) << second.out;
-  EXPECT_NE(second.out.find("shopfloor: level 2 loaded: Level_02"), std::string::npos) << second.out;
+  nlohmann::json after = ReadJson(report);
+  EXPECT_EQ(after["balance"]["opening"], before["balance"]["end"]);
+  EXPECT_TRUE(after["spots"].empty()) << after.dump(1);
   EXPECT_EQ(second.out.find("could not be loaded"), std::string::npos) << second.out;
 }
 

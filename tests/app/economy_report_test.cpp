@@ -86,9 +86,12 @@ TEST(EconomyReportTest, TheReportHoldsEveryFieldAndARowEveryTenSeconds) {
   EXPECT_EQ(report["frames"], 35 * 60);
   EXPECT_TRUE(report["spots"].is_array());
   EXPECT_EQ(report["invariantsBroken"], "");
-  // The autopilot completes level 1 after 20 s; nothing earns or spends money in this build.
-  EXPECT_EQ(report["levelCompletions"], 1);
-  EXPECT_EQ(report["balance"]["end"], 0);
+  // 35 s into level 1 the autopilot is still in the guided start: no level is completed, and
+  // the balance is what it has collected less what it has spent.
+  EXPECT_EQ(report["levelCompletions"], 0);
+  EXPECT_EQ(report["balance"]["end"].get<long long>(), report["balance"]["opening"].get<long long>() +
+                                                           report["cash"]["collected"].get<long long>() -
+                                                           report["spent"].get<long long>());
 
   ASSERT_TRUE(report["timeline"].is_array());
   std::vector<double> seconds;

@@ -10,12 +10,19 @@
 #include <fstream>
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
 #include "tests/app/png_image.h"
 #include "tests/app/run_process.h"
 
 namespace {
 using app_testing::Quote;
 using app_testing::RunCommand;
+
+nlohmann::json ReadJson(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  return nlohmann::json::parse(in);
+}
 
 const std::string EXE = SHOPFLOOR_EXE;
 // The content every suite runs with (CTest sets it), else the project's own.
@@ -140,7 +147,7 @@ TEST(ExecutableTest, AnUnusableDataFolderStopsTheStart) {
 }
 
 // Without --data-dir the saves go to $XDG_DATA_HOME/shopfloor, else ~/.local/share/shopfloor,
-// and a second start resumes where the first one left off.
+// and a second start resumes where the first one left off (the balance, the bought spots).
 TEST(ExecutableTest, ProgressPersistsInTheDefaultDataFolder) {
   app_testing::TempFolder home;
   struct Case {
@@ -154,17 +161,21 @@ TEST(ExecutableTest, ProgressPersistsInTheDefaultDataFolder) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.env);
-    std::string game = c.env + " " + Quote(EXE) + " --content " + Quote(CONTENT) + " --headless --bot --seconds ";
-    auto first = RunCommand(game + "21");
+    std::string game = c.env + " " + Quote(EXE) + " --content " + Quote(CONTENT) + " --headless --bot --seed 3 --report " +
+                       Quote((home.Path() / "report.json").string()) + " --seconds ";
+    // Long enough for the autopilot to buy the milk shelf with the first customers' money.
+    auto first = RunCommand(game + "80");
     ASSERT_EQ(first.exitCode, 0) << first.out;
     EXPECT_NE(first.out.find("shopfloor: saves go to " + (c.folder / "saves").string() + "\n"), std::string::npos) << first.out;
-    EXPECT_NE(first.out.find("shopfloor: level 2 loaded: Level_02"), std::string::npos) << first.out;
     EXPECT_TRUE(std::filesystem::exists(c.folder / "saves" / "main" / "Progress.save"));
+    nlohmann::json before = ReadJson(home.Path() / "report.json");
+    ASSERT_FALSE(before["spots"].empty()) << before.dump(1);
 
     auto second = RunCommand(game + "1");
     ASSERT_EQ(second.exitCode, 0) << second.out;
-    EXPECT_NE(second.out.find("shopfloor: level 2 loaded: Level_02"), std::string::npos) << second.out;
-    EXPECT_EQ(second.out.find("Level_01"), std::string::npos) << second.out;
+    nlohmann::json after = ReadJson(home.Path() / "report.json");
+    EXPECT_EQ(after["balance"]["opening"], before["balance"]["end"]);
+    EXPECT_TRUE(after["spots"].empty()) << "a spot bought in the first run was offered again: " << after.dump(1);
   }
   EXPECT_FALSE(std::filesystem::exists(home.Path() / "unused"));
 }

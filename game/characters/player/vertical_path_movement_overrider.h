@@ -44,6 +44,9 @@ class VerticalPathMovementOverrider : public MovementOverrider {
   float PathProgress() const { return _pathProgress; }
   std::int32_t DimensionToTarget() const { return _dimensionToTarget; }
   engine::Vector3 PathPoint() const;
+  // The path's bottom and top ends.
+  engine::GameObject* StartTrigger() const { return _startTrigger.Get(); }
+  engine::GameObject* EndTrigger() const { return _endTrigger.Get(); }
 
   // Authoring from code; linkedContent is a component implementing IOpenableContent, or null.
   void Setup(engine::SplinePath* path, engine::GameObject* start, engine::GameObject* end,

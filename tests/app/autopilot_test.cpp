@@ -1,0 +1,92 @@
+// The autopilot plays level 1 from a fresh data folder, headless at the fixed 1/60 s frame and
+// seeded, only through the arrow keys, until the level's last purchase completes it; the
+// economy report shows every purchase of the level made in the progression's order and the
+// balance accounted for.
+//
+// The bound: STORE.md paces level 1 at 15-25 minutes of play; the autopilot, which walks every
+// good by hand until the cashier assistant serves desk A, takes longer (see README), so the run
+// gets GAME_SECONDS of game time, and the level must be completed within it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/app/run_process.h"
+
+namespace {
+using app_testing::Quote;
+using app_testing::RunCommand;
+using Json = nlohmann::ordered_json;
+
+constexpr int GAME_SECONDS = 3600;
+
+std::string Content() {
+  const char* dir = std::getenv("SHOPFLOOR_CONTENT");
+  return dir && *dir ? dir : SHOPFLOOR_CONTENT_DIR;
+}
+
+TEST(AutopilotTest, PlaysLevelOneToItsCompletionBuyingEverySpotInOrder) {
+  app_testing::TempFolder temp;
+  auto report = temp.Path() / "report.json";
+  auto r = RunCommand(Quote(SHOPFLOOR_EXE) + " --content " + Quote(Content()) + " --data-dir " +
+                      Quote((temp.Path() / "data").string()) + " --headless --bot --seed 7 --seconds " +
+                      std::to_string(GAME_SECONDS) + " --report " + Quote(report.string()));
+  ASSERT_EQ(r.exitCode, 0) << r.out;
+  auto loaded1 = r.out.find("shopfloor: level 1 loaded: Level_01");
+  auto completed = r.out.find("shopfloor: level completed: Level_01 (1 completed in all)");
+  auto loaded2 = r.out.find("shopfloor: level 2 loaded: Level_02");
+  ASSERT_NE(loaded1, std::string::npos) << r.out;
+  ASSERT_NE(completed, std::string::npos) << r.out;
+  ASSERT_NE(loaded2, std::string::npos) << r.out;
+  EXPECT_LT(loaded1, completed);
+  EXPECT_LT(completed, loaded2);
+  EXPECT_TRUE(std::filesystem::exists(temp.Path() / "data" / "saves" / "main" / "Progress.save"));
+  // The console shows the log without its rich-text markup and without empty lines.
+  EXPECT_NE(r.out.find("\nLevelsManager: After level loaded. Handle Level_01, scene Level_01\n"), std::string::npos);
+  EXPECT_EQ(r.out.find("<b>"), std::string::npos);
+  EXPECT_EQ(r.out.find("\n\n"), std::string::npos);
+  std::ifstream in(report);
+  Json j = Json::parse(in);
+
+  const std::vector<std::string> order = {
+      "Milk Shelf", "Juice Press", "Juice Shelf", "Bigger Stack I",    "Staircase",       "Upper Floor",
+      "Oven",       "Bread Shelf", "Cash Desk B", "Cashier Assistant", "Bigger Stack II", "Open the Next Store"};
+  const std::vector<int> prices = {20, 60, 40, 80, 150, 200, 120, 100, 250, 300, 350, 500};
+  ASSERT_GE(j["spots"].size(), order.size()) << j.dump(1);
+  double previous = -1;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const Json& spot = j["spots"][i];
+    EXPECT_EQ(spot["spot"], order[i]);
+    EXPECT_EQ(spot["spent"], prices[i]) << order[i];
+    EXPECT_GT(spot["openedAtSecond"].get<double>(), previous) << order[i] << " opened out of order";
+    previous = spot["openedAtSecond"].get<double>();
+  }
+  EXPECT_GE(j["levelCompletions"], 1);
+  EXPECT_EQ(j["invariantsBroken"], "");
+  // balance = opening + collected - spent
+  EXPECT_EQ(
+      j["balance"]["end"].get<long long>(),
+      j["balance"]["opening"].get<long long>() + j["cash"]["collected"].get<long long>() - j["spent"].get<long long>());
+  // cash paid = collected + left on piles - minted at zero cash
+  const Json& cash = j["cash"];
+  EXPECT_EQ(cash["paidByCustomers"].get<long long>(), cash["collected"].get<long long>() +
+                                                          cash["leftOnPiles"].get<long long>() -
+                                                          cash["banknotesMintedAtZeroCash"].get<long long>());
+  EXPECT_GT(j["customers"]["served"].get<long long>(), 0);
+  std::cout << "level 1 completed at " << previous << " s of game time\n";
+
+  // A restart on the same folder resumes in level 2, where the last purchase led.
+  auto again = RunCommand(Quote(SHOPFLOOR_EXE) + " --content " + Quote(Content()) + " --data-dir " +
+                          Quote((temp.Path() / "data").string()) + " --headless --bot --seed 7 --seconds 2");
+  ASSERT_EQ(again.exitCode, 0) << again.out;
+  EXPECT_NE(again.out.find("shopfloor: level 2 loaded: Level_02"), std::string::npos) << again.out;
+  EXPECT_EQ(again.out.find("Level_01"), std::string::npos) << again.out;
+}
+
+}  // namespace
