@@ -42,8 +42,9 @@ Json EconomyReport::Summary(double seconds, int frames) const {
   rt::EconomySnapshot end = rt::EconomySnapshot::Take();
   const rt::EconomyLedger::Counters& t = end.totals;
   Json spots = Json::array();
-  for (auto [name, spot] : rt::EconomyLedger::SpotRecords())
-    spots.push_back({{"spot", name},
+  for (auto [key, spot] : rt::EconomyLedger::SpotRecords())
+    spots.push_back({{"level", spot.level},
+                     {"spot", spot.name},
                      {"spent", spot.spent},
                      {"openedAtSecond", spot.openedAt < 0 ? Json(nullptr) : Json(Milliseconds(spot.openedAt))}});
   Json timeline = Json::array();

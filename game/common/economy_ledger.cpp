@@ -51,15 +51,26 @@ void EconomyLedger::CashCollected(std::int64_t amount) {
 void EconomyLedger::BanknoteMintedAtZeroCash() { ++State().counters.banknotesMintedAtZeroCash; }
 void EconomyLedger::LevelCompleted() { ++State().counters.levelCompletions; }
 
-void EconomyLedger::Spent(const std::string& spot, std::int64_t amount) {
+namespace {
+EconomyLedger::Spot& SpotRecord(EconomyLedger::Spots& spots, const std::string& level, const std::string& spot) {
+  EconomyLedger::Spot& record = spots[level + "/" + spot];
+  if (record.name.empty()) {
+    record.level = level;
+    record.name = spot;
+  }
+  return record;
+}
+}  // namespace
+
+void EconomyLedger::Spent(const std::string& level, const std::string& spot, std::int64_t amount) {
   RequireNotNegative(amount, "money spent");
   Ledger& ledger = State();
-  ledger.spots[spot].spent += amount;
+  SpotRecord(ledger.spots, level, spot).spent += amount;
   ledger.counters.spent += amount;
 }
 
-void EconomyLedger::SpotOpened(const std::string& spot) {
-  Spot& record = State().spots[spot];
+void EconomyLedger::SpotOpened(const std::string& level, const std::string& spot) {
+  Spot& record = SpotRecord(State().spots, level, spot);
   if (record.openedAt < 0) record.openedAt = engine::Time::UnscaledTime();
 }
 

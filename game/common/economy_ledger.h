@@ -14,8 +14,8 @@
 // - CashCollected(amount): a banknote's amount reaches the balance (CurrencyPickupItem).
 // - BanknoteMintedAtZeroCash(): a money pile hands out a banknote while its cash is 0; such a
 //   banknote is worth 1, so it adds 1 to the collected cash that no customer paid.
-// - Spent(spot, amount): a PurchasingSpot drains amount of the balance into its content;
-//   SpotOpened(spot): that content opens. spot is the content's object name.
+// - Spent(level, spot, amount): a PurchasingSpot drains amount of the balance into its content;
+//   SpotOpened(level, spot): that content opens. spot is the content's object name, level its scene's.
 // Together with what the world holds (economy_snapshot.h) the accounting reads:
 //   cash paid = collected + left on piles - minted at zero cash
 //   balance = opening balance + collected - spent
@@ -48,6 +48,8 @@ class EconomyLedger {
   };
 
   struct Spot {
+    std::string level;  // the scene the spot stands in
+    std::string name;   // its content's object name
     std::int64_t spent = 0;
     double openedAt = -1;  // game second of the opening; -1: not opened in this run
     bool operator==(const Spot&) const = default;
@@ -62,8 +64,9 @@ class EconomyLedger {
   static void CashPaid(std::int64_t amount);
   static void CashCollected(std::int64_t amount);
   static void BanknoteMintedAtZeroCash();
-  static void Spent(const std::string& spot, std::int64_t amount);
-  static void SpotOpened(const std::string& spot);
+  // Spots are told apart by level and name: "level/name" is the key of SpotRecords().
+  static void Spent(const std::string& level, const std::string& spot, std::int64_t amount);
+  static void SpotOpened(const std::string& level, const std::string& spot);
   static void LevelCompleted();
 
   static const Counters& Totals();

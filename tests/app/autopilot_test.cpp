@@ -58,10 +58,13 @@ TEST(AutopilotTest, PlaysLevelOneToItsCompletionBuyingEverySpotInOrder) {
       "Milk Shelf", "Juice Press", "Juice Shelf", "Bigger Stack I",    "Staircase",       "Upper Floor",
       "Oven",       "Bread Shelf", "Cash Desk B", "Cashier Assistant", "Bigger Stack II", "Open the Next Store"};
   const std::vector<int> prices = {20, 60, 40, 80, 150, 200, 120, 100, 250, 300, 350, 500};
-  ASSERT_GE(j["spots"].size(), order.size()) << j.dump(1);
+  Json levelOne = Json::array();
+  for (const Json& spot : j["spots"])
+    if (spot["level"] == "Level_01") levelOne.push_back(spot);
+  ASSERT_EQ(levelOne.size(), order.size()) << j.dump(1);
   double previous = -1;
   for (std::size_t i = 0; i < order.size(); ++i) {
-    const Json& spot = j["spots"][i];
+    const Json& spot = levelOne[i];
     EXPECT_EQ(spot["spot"], order[i]);
     EXPECT_EQ(spot["spent"], prices[i]) << order[i];
     EXPECT_GT(spot["openedAtSecond"].get<double>(), previous) << order[i] << " opened out of order";

@@ -60,7 +60,7 @@ bool OpenableContent::AddToOpenProgress(std::int32_t amount, engine::Object* ite
 }
 
 void OpenableContent::OnOpen_Internal() {
-  EconomyLedger::SpotOpened(GetGameObject()->Name());
+  EconomyLedger::SpotOpened(GetGameObject()->GetScene().Name(), GetGameObject()->Name());
   _onOpen.Invoke();
   OnOpen();
   ForEachReceiver([](IOpenableContentReceiver& receiver) { receiver.OnContentOpened(); });

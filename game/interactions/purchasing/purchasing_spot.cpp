@@ -91,7 +91,7 @@ bool PurchasingSpot::TryPayTo(std::int32_t value) {
     note->GetTransform().SetPosition(from);
   }
   currency->currency.SetValue(currency->currency.Value() - amount);
-  EconomyLedger::Spent(content->GetGameObject()->Name(), amount);
+  EconomyLedger::Spent(content->GetGameObject()->GetScene().Name(), content->GetGameObject()->Name(), amount);
   const engine::HapticPreset haptic = _moneyHaptic;
   (void)content->AddToOpenProgress(amount, note, [haptic] { engine::Haptics::Play(haptic); });
   UpdateUI();

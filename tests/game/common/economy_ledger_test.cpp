@@ -29,13 +29,14 @@ TEST_F(EconomyLedgerTest, RecordsAddUpAndSpotsKeepTheirOrderAndOpeningSecond) {
   EconomyLedger::CashPaid(12);
   EconomyLedger::CashCollected(9);
   EconomyLedger::BanknoteMintedAtZeroCash();
-  EconomyLedger::Spent("Juice press", 5);
+  EconomyLedger::Spent("Level_01", "Juice press", 5);
   Steps(90);  // 1.5 s
-  EconomyLedger::Spent("Milk shelf", 20);
-  EconomyLedger::SpotOpened("Milk shelf");
-  EconomyLedger::Spent("Juice press", 4);
+  EconomyLedger::Spent("Level_01", "Milk shelf", 20);
+  EconomyLedger::SpotOpened("Level_01", "Milk shelf");
+  EconomyLedger::Spent("Level_01", "Juice press", 4);
+  EconomyLedger::Spent("Level_02", "Milk shelf", 40);  // another level's spot of the same name
   Steps(30);
-  EconomyLedger::SpotOpened("Milk shelf");  // a second opening keeps the first second
+  EconomyLedger::SpotOpened("Level_01", "Milk shelf");  // a second opening keeps the first second
 
   Counters expected;
   expected.customersSpawned = 2;
@@ -46,15 +47,16 @@ TEST_F(EconomyLedgerTest, RecordsAddUpAndSpotsKeepTheirOrderAndOpeningSecond) {
   expected.cashPaid = 12;
   expected.cashCollected = 9;
   expected.banknotesMintedAtZeroCash = 1;
-  expected.spent = 29;
+  expected.spent = 69;
   EXPECT_EQ(EconomyLedger::Totals(), expected);
 
   std::vector<std::string> order;
   for (auto [name, spot] : EconomyLedger::SpotRecords()) order.push_back(name);
-  EXPECT_EQ(order, (std::vector<std::string>{"Juice press", "Milk shelf"}));
-  EXPECT_EQ(EconomyLedger::SpotRecords().At("Juice press"), (EconomyLedger::Spot{9, -1}));
-  EXPECT_EQ(EconomyLedger::SpotRecords().At("Milk shelf").spent, 20);
-  EXPECT_NEAR(EconomyLedger::SpotRecords().At("Milk shelf").openedAt, 1.5, 1e-4);
+  EXPECT_EQ(order, (std::vector<std::string>{"Level_01/Juice press", "Level_01/Milk shelf", "Level_02/Milk shelf"}));
+  EXPECT_EQ(EconomyLedger::SpotRecords().At("Level_01/Juice press"), (EconomyLedger::Spot{"Level_01", "Juice press", 9, -1}));
+  EXPECT_EQ(EconomyLedger::SpotRecords().At("Level_01/Milk shelf").spent, 20);
+  EXPECT_NEAR(EconomyLedger::SpotRecords().At("Level_01/Milk shelf").openedAt, 1.5, 1e-4);
+  EXPECT_EQ(EconomyLedger::SpotRecords().At("Level_02/Milk shelf"), (EconomyLedger::Spot{"Level_02", "Milk shelf", 40, -1}));
 
   // The next run starts from nothing.
   driver = std::make_unique<engine::Driver>();
@@ -74,7 +76,7 @@ TEST_F(EconomyLedgerTest, NegativeAmountsAreRefusedAndChangeNothing) {
       {[] { EconomyLedger::GoodsThrownAway(-3); }, "EconomyLedger: goods thrown away cannot be negative (-3)"},
       {[] { EconomyLedger::CashPaid(-4); }, "EconomyLedger: cash paid cannot be negative (-4)"},
       {[] { EconomyLedger::CashCollected(-5); }, "EconomyLedger: cash collected cannot be negative (-5)"},
-      {[] { EconomyLedger::Spent("Oven", -6); }, "EconomyLedger: money spent cannot be negative (-6)"},
+      {[] { EconomyLedger::Spent("Level_01", "Oven", -6); }, "EconomyLedger: money spent cannot be negative (-6)"},
   };
   for (const Case& c : cases) {
     try {
