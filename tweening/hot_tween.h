@@ -82,11 +82,16 @@ struct InlineUpdate {
     constexpr Form form = FormOf<F>();
     constexpr bool withTween = form == Form::Tween || form == Form::CastedTween;
     constexpr bool constCall = [] {
-      if constexpr (form == Form::Tween) return std::is_invocable_v<const F&, ITween&>;
-      else if constexpr (form == Form::CastedTween) return std::is_invocable_v<const F&, Tween&>;
-      else if constexpr (form == Form::Empty) return std::is_invocable_v<const F&>;
-      else if constexpr (form == Form::ProgressAndRaw) return std::is_invocable_v<const F&, float, float>;
-      else return std::is_invocable_v<const F&, float>;
+      if constexpr (form == Form::Tween)
+        return std::is_invocable_v<const F&, ITween&>;
+      else if constexpr (form == Form::CastedTween)
+        return std::is_invocable_v<const F&, Tween&>;
+      else if constexpr (form == Form::Empty)
+        return std::is_invocable_v<const F&>;
+      else if constexpr (form == Form::ProgressAndRaw)
+        return std::is_invocable_v<const F&, float, float>;
+      else
+        return std::is_invocable_v<const F&, float>;
     }();
     return std::is_trivially_copyable_v<F> && std::is_trivially_destructible_v<F> && alignof(F) <= alignof(void*) &&
            (withTween ? std::is_empty_v<F> && std::is_default_constructible_v<F> : sizeof(F) <= SIZE) && constCall;
@@ -148,6 +153,15 @@ struct HotTween {
   static void NoUpdate(const InlineUpdate&, float, float) {}
 };
 static_assert(sizeof(HotTween) == 32, "two records per cache line");
+
+// Where a hot tween finds its record and state: the engine's arrays, and the entry of each
+// cell (a number a hot tween keeps while its entry moves). Allocated apart from the engine so
+// that it stays where it is when the engine's slots are moved.
+struct HotPlaces {
+  HotTween* records = nullptr;
+  std::uint8_t* states = nullptr;
+  std::int32_t* entryOf = nullptr;
+};
 
 namespace hot_tween_detail {
 template <void (*CALL)(const InlineUpdate&, float, float)>

@@ -9,7 +9,12 @@ TweenSlots::TweenSlots(std::int32_t capacity)
       _hot(std::make_unique<HotTween[]>(static_cast<std::size_t>(_capacity))),
       _eases(std::make_unique<HotTween::EaseFunction[]>(static_cast<std::size_t>(_capacity))),
       _tweens(std::make_unique<ITween*[]>(static_cast<std::size_t>(_capacity))),
-      _finished(std::make_unique<std::int32_t[]>(static_cast<std::size_t>(_capacity))) {}
+      _cellOf(std::make_unique<std::int32_t[]>(static_cast<std::size_t>(_capacity))),
+      _entryOf(std::make_unique<std::int32_t[]>(static_cast<std::size_t>(_capacity))),
+      _finished(std::make_unique<std::int32_t[]>(static_cast<std::size_t>(_capacity))),
+      _places(std::make_unique<HotPlaces>(HotPlaces{_hot.get(), _states.get(), _entryOf.get()})) {
+  for (std::int32_t i = 0; i < _capacity; ++i) _cellOf[i] = _entryOf[i] = i;
+}
 
 void TweenSlots::Add(ITween& tween) {
   const std::int32_t index = _count++;
@@ -17,8 +22,7 @@ void TweenSlots::Add(ITween& tween) {
   _states[index] = HotTween::COLD;
   tween.Update(0.0f, 0.0f);
   // (A callback of that update may have stepped these slots, which can move entries.)
-  if (tween.IsTween() && index < _count && _tweens[index] == &tween)
-    static_cast<Tween&>(tween).EnterHot(_hot[index], _states[index], _eases[index]);
+  if (tween.IsTween() && index < _count && _tweens[index] == &tween) static_cast<Tween&>(tween).EnterHot(*this, index);
 }
 
 bool TweenSlots::Step(float scaledDelta, float unscaledDelta) {
@@ -55,7 +59,7 @@ bool TweenSlots::Step(float scaledDelta, float unscaledDelta) {
         if (plain->IsCompleted())
           _finished[finished++] = i;
         else
-          plain->EnterHot(hot, states[i], _eases[i]);
+          plain->EnterHot(*this, i);
       } else {
         tween->Update(scaledDelta, unscaledDelta);
         if (tween->IsCompleted()) _finished[finished++] = i;
@@ -88,8 +92,13 @@ void TweenSlots::RemoveAt(std::int32_t index) {
     if (_states[index] != HotTween::COLD) {
       _hot[index] = _hot[last];
       _eases[index] = _eases[last];
-      static_cast<Tween*>(_tweens[index])->MoveHot(_hot[index], _states[index]);
     }
+    const std::int32_t cell = _cellOf[index];
+    const std::int32_t movedCell = _cellOf[last];
+    _cellOf[index] = movedCell;
+    _entryOf[movedCell] = index;
+    _cellOf[last] = cell;
+    _entryOf[cell] = last;
   }
   _tweens[last] = nullptr;
   _states[last] = HotTween::COLD;
