@@ -12,6 +12,8 @@ TweenSlots::TweenSlots(std::int32_t capacity)
       _cellOf(std::make_unique<std::int32_t[]>(static_cast<std::size_t>(_capacity))),
       _entryOf(std::make_unique<std::int32_t[]>(static_cast<std::size_t>(_capacity))),
       _finished(std::make_unique<std::int32_t[]>(static_cast<std::size_t>(_capacity))),
+      _endingSoon{std::make_unique<std::int32_t[]>(static_cast<std::size_t>(_capacity)),
+                  std::make_unique<std::int32_t[]>(static_cast<std::size_t>(_capacity))},
       _places(std::make_unique<HotPlaces>(HotPlaces{_hot.get(), _states.get(), _entryOf.get()})) {
   for (std::int32_t i = 0; i < _capacity; ++i) _cellOf[i] = _entryOf[i] = i;
 }
@@ -33,20 +35,27 @@ bool TweenSlots::Step(float scaledDelta, float unscaledDelta) {
   std::uint8_t* const states = _states.get();
   HotTween* const records = _hot.get();
   const HotTween::EaseFunction* const eases = _eases.get();
-  const float deltas[3] = {0.0f, scaledDelta, unscaledDelta};  // by the state's delta bits
+  // Entries the previous walk expected to end now, last first; this walk notes the next ones.
+  std::int32_t* const expected = _endingSoon[_endingSoonSide].get();
+  const std::int32_t expectedCount = _endingSoonCount;
+  std::int32_t nextExpected = 0;
+  _endingSoonSide ^= 1;
+  HotWalk walk{{0.0f, scaledDelta, unscaledDelta}, _endingSoon[_endingSoonSide].get(), 0};
+  FetchExpected(expected, expectedCount, nextExpected, _count);
   try {
     for (std::int32_t i = _count; i-- > 0;) {
       const std::uint8_t state = states[i];
       HotTween& hot = records[i];
       if (state != HotTween::COLD) [[likely]] {
         // A stretch of hot entries calling the same kind of callable, stepped in one go.
-        const std::int32_t left = hot.update.run(records, states, eases, i, deltas);
+        const std::int32_t left = hot.update.run(records, states, eases, i, walk);
         if (left != i) {
           i = left + 1;
           continue;
         }
         // The entry's cycle ends: the full update below takes the time back first.
       }
+      FetchExpected(expected, expectedCount, nextExpected, i);
       ITween* tween = _tweens[i];
       if (tween->Stopped() || !tween->Pushed()) {
         _finished[finished++] = i;
@@ -67,13 +76,48 @@ bool TweenSlots::Step(float scaledDelta, float unscaledDelta) {
     }
   } catch (...) {
     _walking = false;
-    for (std::int32_t f = 0; f < finished; ++f) RemoveAt(_finished[f]);
+    _endingSoonCount = 0;
+    RemoveFinished(finished);
     throw;
   }
   _walking = false;
+  _endingSoonCount = walk.endingSoonCount;
   // Last entries first, so each entry still to remove stays where the walk found it.
-  for (std::int32_t f = 0; f < finished; ++f) RemoveAt(_finished[f]);
+  RemoveFinished(finished);
   return true;
+}
+
+void TweenSlots::FetchExpected(const std::int32_t* expected, std::int32_t count, std::int32_t& next,
+                               std::int32_t reached) const {
+  // Past the entries the walk has reached, the next two expected tweens are fetched, and the
+  // update list storage of the nearest, whose lines the previous call fetched.
+  while (next < count && expected[next] >= reached) ++next;
+  if (next >= count) return;
+  for (std::int32_t j = next + 1; j < next + 3 && j < count; ++j) {
+    const char* lines = reinterpret_cast<const char*>(_tweens[expected[j]]);
+    if (lines)
+      for (int line = 0; line < 3; ++line) __builtin_prefetch(lines + 64 * line);
+  }
+  const ITween* nearest = _tweens[expected[next]];
+  if (nearest && nearest->IsTween()) __builtin_prefetch(static_cast<const Tween*>(nearest)->_updated.Storage());
+}
+
+void TweenSlots::RemoveFinished(std::int32_t count) {
+  // The walk read these tweens long before and they may have left the cache since: each is
+  // fetched a few removals ahead, and a plain tween's update list storage (which its Dispose
+  // reads) once its own lines are there.
+  constexpr std::int32_t AHEAD = 8;
+  for (std::int32_t f = 0; f < count; ++f) {
+    if (f + AHEAD < count) {
+      const char* lines = reinterpret_cast<const char*>(_tweens[_finished[f + AHEAD]]);
+      for (int line = 0; line < 3; ++line) __builtin_prefetch(lines + 64 * line, 1);
+    }
+    if (f + AHEAD / 2 < count) {
+      const ITween* next = _tweens[_finished[f + AHEAD / 2]];
+      if (next->IsTween()) __builtin_prefetch(static_cast<const Tween*>(next)->_updated.Storage(), 1);
+    }
+    RemoveAt(_finished[f]);
+  }
 }
 
 void TweenSlots::StopAll(bool invokeCallbacks) {

@@ -47,6 +47,10 @@ class TweenSlots {
 
  private:
   friend class Tween;
+  // Fetches ahead the tweens expected to end next in the walk, which has reached entry reached.
+  void FetchExpected(const std::int32_t* expected, std::int32_t count, std::int32_t& next, std::int32_t reached) const;
+  // Removes the entries _finished lists, in that order.
+  void RemoveFinished(std::int32_t count);
   void RemoveAt(std::int32_t index);
 
   std::int32_t _capacity = 0;
@@ -56,11 +60,15 @@ class TweenSlots {
   std::unique_ptr<HotTween[]> _hot;
   std::unique_ptr<HotTween::EaseFunction[]> _eases;  // of the EASED entries (null: linear)
   std::unique_ptr<ITween*[]> _tweens;
-  std::unique_ptr<std::int32_t[]> _cellOf;   // of each entry
-  std::unique_ptr<std::int32_t[]> _entryOf;  // of each cell
-  std::unique_ptr<std::int32_t[]> _finished;
-  std::unique_ptr<HotPlaces>
-      _places;  // _hot, _states and _entryOf, for the hot tweens  // entries the running walk found done, last first
+  std::unique_ptr<std::int32_t[]> _cellOf;    // of each entry
+  std::unique_ptr<std::int32_t[]> _entryOf;   // of each cell
+  std::unique_ptr<std::int32_t[]> _finished;  // entries the running walk found done, last first
+  // The entries the latest walk expects to end on the next (HotWalk), and the side of the
+  // two arrays it wrote.
+  std::unique_ptr<std::int32_t[]> _endingSoon[2];
+  std::int32_t _endingSoonCount = 0;
+  int _endingSoonSide = 0;
+  std::unique_ptr<HotPlaces> _places;  // _hot, _states and _entryOf, for the hot tweens
 };
 
 }  // namespace corvane::Tweening::Runtime
