@@ -81,9 +81,10 @@ class alignas(64) Tween final : public ITween {
   void AddUpdated(F&& callback) {
     LeaveHot();
     if (_updated.Empty()) {
-      if constexpr (InlineUpdate::Fits<std::decay_t<F>>())
+      if constexpr (InlineUpdate::Fits<std::decay_t<F>>()) {
         _inlineUpdate = InlineUpdate::From(callback, this);
-      else
+        _inlineRaise = &RaiseInline<std::decay_t<F>>;
+      } else
         _inlineUpdate = InlineUpdate();
     }
     _updated.Add(MakeUpdateEntry(std::forward<F>(callback)));
@@ -220,8 +221,29 @@ class alignas(64) Tween final : public ITween {
     _isCompleted = _rawProgress >= 1.0f;
   }
   void RaiseStarted();
+  // A sole update callback kept inline is called from its copy there, without the list's
+  // walk (a copy on the stack: the callback may change the tween's).
   void RaiseUpdated() {
-    if (!_updated.Empty()) RaiseUpdatedList();
+    if (_updated.Empty()) return;
+    if (_inlineUpdate.run && _updated.Count() == 1 && !_updated.Walking()) {
+      const InlineUpdate update = _inlineUpdate;
+      _inlineRaise(update, *this);
+      return;
+    }
+    RaiseUpdatedList();
+  }
+  // Calls the inline callback of type F as the list's raise calls its entry: the progress and
+  // raw progress are read only for the forms that take them.
+  template <class F>
+  static void RaiseInline(const InlineUpdate& update, Tween& tween) {
+    using Form = InlineUpdate::Form;
+    constexpr Form form = InlineUpdate::FormOf<F>();
+    if constexpr (form == Form::ProgressAndRaw)
+      InlineUpdate::CallOf<F, Tween>(update, tween.Progress(), tween.RawProgress());
+    else if constexpr (form == Form::Progress)
+      InlineUpdate::CallOf<F, Tween>(update, tween.Progress(), 0.0f);
+    else
+      InlineUpdate::CallOf<F, Tween>(update, 0.0f, 0.0f);
   }
   void RaiseUpdatedList();
   void RaiseCompleted();
@@ -292,8 +314,9 @@ class alignas(64) Tween final : public ITween {
   std::vector<ITweenModule*> _modules;  // kept with the pooled tween, so the list is reused
   CallbackList<UpdateEntry> _updated;
   // Read when the tween becomes hot; in the cache line of _updated, which that reads too.
-  InlineUpdate _inlineUpdate;               // the first of _updated when it fits, else empty
-  float (*_easeFunction)(float) = nullptr;  // the preset _ease is, else null
+  InlineUpdate _inlineUpdate;                                   // the first of _updated when it fits, else empty
+  void (*_inlineRaise)(const InlineUpdate&, Tween&) = nullptr;  // its RaiseInline while not empty
+  float (*_easeFunction)(float) = nullptr;                      // the preset _ease is, else null
   TweenDelegates::Ease _ease;
   CallbackList<StartEntry> _started;
   CallbackList<TweenDelegates::PauseStateChangedCallback> _pauseChanged;

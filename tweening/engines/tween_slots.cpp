@@ -89,17 +89,20 @@ bool TweenSlots::Step(float scaledDelta, float unscaledDelta) {
 
 void TweenSlots::FetchExpected(const std::int32_t* expected, std::int32_t count, std::int32_t& next,
                                std::int32_t reached) const {
-  // Past the entries the walk has reached, the next two expected tweens are fetched, and the
-  // update list storage of the nearest, whose lines the previous call fetched.
+  // Past the entries the walk has reached, the expected tweens are fetched in stages, each
+  // reading only what an earlier call fetched: the entry's tween pointer four finishers
+  // ahead, the tween's first lines two ahead, its update list storage one ahead.
   while (next < count && expected[next] >= reached) ++next;
-  if (next >= count) return;
-  for (std::int32_t j = next + 1; j < next + 3 && j < count; ++j) {
-    const char* lines = reinterpret_cast<const char*>(_tweens[expected[j]]);
+  if (next + 4 < count) __builtin_prefetch(&_tweens[expected[next + 4]]);
+  if (next + 2 < count) {
+    const char* lines = reinterpret_cast<const char*>(_tweens[expected[next + 2]]);
     if (lines)
       for (int line = 0; line < 3; ++line) __builtin_prefetch(lines + 64 * line);
   }
-  const ITween* nearest = _tweens[expected[next]];
-  if (nearest && nearest->IsTween()) __builtin_prefetch(static_cast<const Tween*>(nearest)->_updated.Storage());
+  if (next + 1 < count) {
+    const ITween* soon = _tweens[expected[next + 1]];
+    if (soon && soon->IsTween()) __builtin_prefetch(static_cast<const Tween*>(soon)->_updated.Storage());
+  }
 }
 
 void TweenSlots::RemoveFinished(std::int32_t count) {
