@@ -12,6 +12,7 @@ TweenSlots::TweenSlots(std::int32_t capacity)
       _cellOf(std::make_unique<std::int32_t[]>(static_cast<std::size_t>(_capacity))),
       _entryOf(std::make_unique<std::int32_t[]>(static_cast<std::size_t>(_capacity))),
       _finished(std::make_unique<std::int32_t[]>(static_cast<std::size_t>(_capacity))),
+      _finishedTweens(std::make_unique<ITween*[]>(static_cast<std::size_t>(_capacity))),
       _endingSoon{std::make_unique<std::int32_t[]>(static_cast<std::size_t>(_capacity)),
                   std::make_unique<std::int32_t[]>(static_cast<std::size_t>(_capacity))},
       _places(std::make_unique<HotPlaces>(HotPlaces{_hot.get(), _states.get(), _entryOf.get()})) {
@@ -41,6 +42,7 @@ bool TweenSlots::Step(float scaledDelta, float unscaledDelta) {
   std::int32_t nextExpected = 0;
   _endingSoonSide ^= 1;
   HotWalk walk{{0.0f, scaledDelta, unscaledDelta}, _endingSoon[_endingSoonSide].get(), 0};
+  for (std::int32_t j = 0; j < 8 && j < expectedCount; ++j) __builtin_prefetch(&_tweens[expected[j]]);
   FetchExpected(expected, expectedCount, nextExpected, _count);
   try {
     for (std::int32_t i = _count; i-- > 0;) {
@@ -58,6 +60,7 @@ bool TweenSlots::Step(float scaledDelta, float unscaledDelta) {
       FetchExpected(expected, expectedCount, nextExpected, i);
       ITween* tween = _tweens[i];
       if (tween->Stopped() || !tween->Pushed()) {
+        _finishedTweens[finished] = tween;
         _finished[finished++] = i;
         continue;
       }
@@ -65,13 +68,17 @@ bool TweenSlots::Step(float scaledDelta, float unscaledDelta) {
       if (tween->IsTween()) {
         auto* plain = static_cast<Tween*>(tween);
         plain->Step(scaledDelta, unscaledDelta);
-        if (plain->IsCompleted())
+        if (plain->IsCompleted()) {
+          _finishedTweens[finished] = tween;
           _finished[finished++] = i;
-        else
+        } else
           plain->EnterHot(*this, i);
       } else {
         tween->Update(scaledDelta, unscaledDelta);
-        if (tween->IsCompleted()) _finished[finished++] = i;
+        if (tween->IsCompleted()) {
+          _finishedTweens[finished] = tween;
+          _finished[finished++] = i;
+        }
       }
     }
   } catch (...) {
@@ -89,19 +96,15 @@ bool TweenSlots::Step(float scaledDelta, float unscaledDelta) {
 
 void TweenSlots::FetchExpected(const std::int32_t* expected, std::int32_t count, std::int32_t& next,
                                std::int32_t reached) const {
-  // Past the entries the walk has reached, the expected tweens are fetched in stages, each
-  // reading only what an earlier call fetched: the entry's tween pointer four finishers
-  // ahead, the tween's first lines two ahead, its update list storage one ahead.
+  // Past the entries the walk has reached, the expected tweens are fetched in two stages, the
+  // second reading only what the first fetched: the entry's tween pointer eight finishers
+  // ahead, the lines of the tween that its full update reads four ahead.
   while (next < count && expected[next] >= reached) ++next;
-  if (next + 4 < count) __builtin_prefetch(&_tweens[expected[next + 4]]);
-  if (next + 2 < count) {
-    const char* lines = reinterpret_cast<const char*>(_tweens[expected[next + 2]]);
+  if (next + 8 < count) __builtin_prefetch(&_tweens[expected[next + 8]]);
+  if (next + 4 < count) {
+    const char* lines = reinterpret_cast<const char*>(_tweens[expected[next + 4]]);
     if (lines)
       for (int line = 0; line < 3; ++line) __builtin_prefetch(lines + 64 * line);
-  }
-  if (next + 1 < count) {
-    const ITween* soon = _tweens[expected[next + 1]];
-    if (soon && soon->IsTween()) __builtin_prefetch(static_cast<const Tween*>(soon)->_updated.Storage());
   }
 }
 
@@ -112,11 +115,11 @@ void TweenSlots::RemoveFinished(std::int32_t count) {
   constexpr std::int32_t AHEAD = 8;
   for (std::int32_t f = 0; f < count; ++f) {
     if (f + AHEAD < count) {
-      const char* lines = reinterpret_cast<const char*>(_tweens[_finished[f + AHEAD]]);
+      const char* lines = reinterpret_cast<const char*>(_finishedTweens[f + AHEAD]);
       for (int line = 0; line < 3; ++line) __builtin_prefetch(lines + 64 * line, 1);
     }
     if (f + AHEAD / 2 < count) {
-      const ITween* next = _tweens[_finished[f + AHEAD / 2]];
+      const ITween* next = _finishedTweens[f + AHEAD / 2];
       if (next->IsTween()) __builtin_prefetch(static_cast<const Tween*>(next)->_updated.Storage(), 1);
     }
     RemoveAt(_finished[f]);

@@ -60,9 +60,10 @@ class TweenSlots {
   std::unique_ptr<HotTween[]> _hot;
   std::unique_ptr<HotTween::EaseFunction[]> _eases;  // of the EASED entries (null: linear)
   std::unique_ptr<ITween*[]> _tweens;
-  std::unique_ptr<std::int32_t[]> _cellOf;    // of each entry
-  std::unique_ptr<std::int32_t[]> _entryOf;   // of each cell
-  std::unique_ptr<std::int32_t[]> _finished;  // entries the running walk found done, last first
+  std::unique_ptr<std::int32_t[]> _cellOf;     // of each entry
+  std::unique_ptr<std::int32_t[]> _entryOf;    // of each cell
+  std::unique_ptr<std::int32_t[]> _finished;   // entries the running walk found done, last first
+  std::unique_ptr<ITween*[]> _finishedTweens;  // and their tweens
   // The entries the latest walk expects to end on the next (HotWalk), and the side of the
   // two arrays it wrote.
   std::unique_ptr<std::int32_t[]> _endingSoon[2];
