@@ -57,7 +57,7 @@ bool TweenSlots::Step(float scaledDelta, float unscaledDelta) {
         }
         // The entry's cycle ends: the full update below takes the time back first.
       }
-      FetchExpected(expected, expectedCount, nextExpected, i);
+      if (nextExpected < expectedCount) FetchExpected(expected, expectedCount, nextExpected, i);
       ITween* tween = _tweens[i];
       if (tween->Stopped() || !tween->Pushed()) {
         _finishedTweens[finished] = tween;
