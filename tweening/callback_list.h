@@ -41,6 +41,8 @@ class CallbackList {
   bool Empty() const { return _handlers.empty(); }
   // A raise is in progress.
   bool Walking() const { return _depth > 0; }
+  // Where the entries are stored (for prefetching).
+  const void* Storage() const { return _handlers.data(); }
 
   // Calls call(handler) for every entry present when the raise starts.
   template <class F>

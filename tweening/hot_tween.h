@@ -25,12 +25,13 @@ namespace corvane::Tweening::Runtime {
 class ITween;
 class Tween;
 struct HotTween;
+struct HotWalk;
 struct InlineUpdate;
 
 namespace hot_tween_detail {
 template <void (*CALL)(const InlineUpdate&, float, float)>
 std::int32_t RunOf(HotTween* records, const std::uint8_t* states, float (*const* eases)(float), std::int32_t index,
-                   const float* deltas);
+                   HotWalk& walk);
 }  // namespace hot_tween_detail
 
 // The tween's first update callback, stored so that the engine calls it without going through
@@ -48,7 +49,7 @@ struct InlineUpdate {
   // How a run calls the callable: with the update's progress and raw progress.
   using Call = void (*)(const InlineUpdate& self, float progress, float rawProgress);
   using Run = std::int32_t (*)(HotTween* records, const std::uint8_t* states, float (*const* eases)(float),
-                               std::int32_t index, const float* deltas);
+                               std::int32_t index, HotWalk& walk);
   static constexpr std::size_t SIZE = sizeof(void*);
 
   Run run = nullptr;  // null: no callback
@@ -82,11 +83,16 @@ struct InlineUpdate {
     constexpr Form form = FormOf<F>();
     constexpr bool withTween = form == Form::Tween || form == Form::CastedTween;
     constexpr bool constCall = [] {
-      if constexpr (form == Form::Tween) return std::is_invocable_v<const F&, ITween&>;
-      else if constexpr (form == Form::CastedTween) return std::is_invocable_v<const F&, Tween&>;
-      else if constexpr (form == Form::Empty) return std::is_invocable_v<const F&>;
-      else if constexpr (form == Form::ProgressAndRaw) return std::is_invocable_v<const F&, float, float>;
-      else return std::is_invocable_v<const F&, float>;
+      if constexpr (form == Form::Tween)
+        return std::is_invocable_v<const F&, ITween&>;
+      else if constexpr (form == Form::CastedTween)
+        return std::is_invocable_v<const F&, Tween&>;
+      else if constexpr (form == Form::Empty)
+        return std::is_invocable_v<const F&>;
+      else if constexpr (form == Form::ProgressAndRaw)
+        return std::is_invocable_v<const F&, float, float>;
+      else
+        return std::is_invocable_v<const F&, float>;
     }();
     return std::is_trivially_copyable_v<F> && std::is_trivially_destructible_v<F> && alignof(F) <= alignof(void*) &&
            (withTween ? std::is_empty_v<F> && std::is_default_constructible_v<F> : sizeof(F) <= SIZE) && constCall;
@@ -149,17 +155,38 @@ struct HotTween {
 };
 static_assert(sizeof(HotTween) == 32, "two records per cache line");
 
+// What a walk hands the runs: the deltas by the state's delta bits, and where they note the
+// entries whose cycle would end on the next walk with the same deltas (so that it can fetch
+// those tweens ahead; a wrong guess costs only the fetch).
+struct HotWalk {
+  float deltas[3];
+  std::int32_t* endingSoon;
+  std::int32_t endingSoonCount;
+};
+
+// Where a hot tween finds its record and state: the engine's arrays, and the entry of each
+// cell (a number a hot tween keeps while its entry moves). Allocated apart from the engine so
+// that it stays where it is when the engine's slots are moved.
+struct HotPlaces {
+  HotTween* records = nullptr;
+  std::uint8_t* states = nullptr;
+  std::int32_t* entryOf = nullptr;
+};
+
 namespace hot_tween_detail {
 template <void (*CALL)(const InlineUpdate&, float, float)>
 std::int32_t RunOf(HotTween* records, const std::uint8_t* states, float (*const* eases)(float), std::int32_t index,
-                   const float* deltas) {
+                   HotWalk& walk) {
   for (; index >= 0; --index) {
     const std::uint8_t state = states[index];
     HotTween& hot = records[index];
     if (state == HotTween::COLD || hot.update.run != &RunOf<CALL>) break;
-    const float time = hot.time + deltas[state & HotTween::DELTA_BITS];
+    const float delta = walk.deltas[state & HotTween::DELTA_BITS];
+    const float time = hot.time + delta;
     const float raw = static_cast<float>(static_cast<double>(time) * hot.inverseDuration);
     if (!(raw < 1.0f)) break;
+    if (!(static_cast<float>(static_cast<double>(time + delta) * hot.inverseDuration) < 1.0f)) [[unlikely]]
+      walk.endingSoon[walk.endingSoonCount++] = index;
     hot.time = time;
     const float clamped = raw < 0.0f ? 0.0f : raw;
     if (!(state & HotTween::EASED)) [[likely]] {

@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "tweening/easing/easing.h"
 #include "tweening/engines/tween_engines.h"
+#include "tweening/engines/tween_slots.h"
 #include "tweening/tween_handle.h"
 #include "tweening/tween_pool.h"
 #include "tweening/tweening_util.h"
@@ -58,12 +59,14 @@ void Tween::SetEaseFunction() {
 
 void Tween::AddStarted(TweenDelegates::StartCallback callback) {
   _started.Add(StartEntry(std::in_place_index<0>, std::move(callback)));
+  _usedLists |= STARTED_USED;
 }
 bool Tween::RemoveStarted(const TweenDelegates::StartCallback& callback) {
   return _started.Remove(StartEntry(std::in_place_index<0>, callback));
 }
 void Tween::AddCompleted(TweenDelegates::CompleteCallback callback) {
   _completed.Add(CompleteEntry(std::in_place_index<0>, std::move(callback)));
+  _usedLists |= COMPLETED_USED;
 }
 bool Tween::RemoveCompleted(const TweenDelegates::CompleteCallback& callback) {
   return _completed.Remove(CompleteEntry(std::in_place_index<0>, callback));
@@ -112,6 +115,7 @@ void Tween::SetEase(TweenDelegates::Ease ease) {
 }
 
 void Tween::RaiseStarted() {
+  if (!(_usedLists & STARTED_USED)) return;
   _started.Invoke([this](const StartEntry& e) {
     if (e.index() == 0)
       std::get<0>(e)(*this);
@@ -136,14 +140,15 @@ void Tween::RaiseUpdatedOf(const InlineUpdate& update, float, float) {
   (*reinterpret_cast<Tween* const*>(update.data))->RaiseUpdatedList();
 }
 
-bool Tween::EnterHotRecord(HotTween& record, std::uint8_t& state, HotTween::EaseFunction& ease) {
+bool Tween::EnterHotRecord(TweenSlots& slots, std::int32_t entry) {
   if (_updated.Count() > 1 || _updated.Walking()) return false;
   if (!(_duration > 0.0f && _duration <= std::numeric_limits<float>::max())) return false;
   if (!_easeFunction) return false;
+  HotTween& record = slots._hot[entry];
   record.time = _time;
   record.backwards = _direction < 0;
   record.inverseDuration = 1.0 / static_cast<double>(_duration);
-  ease = _linearEase ? nullptr : _easeFunction;
+  slots._eases[entry] = _linearEase ? nullptr : _easeFunction;
   if (_updated.Empty()) {
     record.update = InlineUpdate();
     record.update.run = InlineUpdate::RUN_OF<&HotTween::NoUpdate>;
@@ -154,24 +159,25 @@ bool Tween::EnterHotRecord(HotTween& record, std::uint8_t& state, HotTween::Ease
     record.update.run = InlineUpdate::RUN_OF<&RaiseUpdatedOf>;
     *reinterpret_cast<Tween**>(record.update.data) = this;
   }
-  state = static_cast<std::uint8_t>((_ignoreTimescale ? HotTween::UNSCALED : HotTween::SCALED) |
-                                    (record.backwards || !_linearEase ? HotTween::EASED : 0));
-  _hot = &record;
-  _hotState = &state;
+  slots._states[entry] = static_cast<std::uint8_t>((_ignoreTimescale ? HotTween::UNSCALED : HotTween::SCALED) |
+                                                   (record.backwards || !_linearEase ? HotTween::EASED : 0));
+  _hotPlaces = slots._places.get();
+  _hotCell = slots._cellOf[entry];
   return true;
 }
 
 void Tween::LeaveHotRecord() {
-  HotTween* record = _hot;
-  _hot = nullptr;
-  *_hotState = HotTween::COLD;
-  _hotState = nullptr;
-  SetTime(record->time);
+  const std::int32_t entry = _hotPlaces->entryOf[_hotCell];
+  const float time = _hotPlaces->records[entry].time;
+  _hotPlaces->states[entry] = HotTween::COLD;
+  _hotPlaces = nullptr;
+  SetTime(time);
 }
 
 void Tween::Update(float scaledDelta, float unscaledDelta) { Step(scaledDelta, unscaledDelta); }
 
 void Tween::RaiseCompleted() {
+  if (!(_usedLists & COMPLETED_USED)) return;
   _completed.Invoke([this](const CompleteEntry& e) {
     switch (e.index()) {
       case 0: std::get<0>(e)(*this); break;
@@ -211,7 +217,8 @@ void Tween::StepModulesAndCycleEnd() {
       if (_loopType == LoopType::PingPong) _direction = -_direction;
       SetTime(0.0f);  // time beyond the end of the cycle is dropped
       ++_currentLoopCount;
-      _newLoopStarted.Invoke([this](const TweenDelegates::NewLoopCallback& c) { c(*this); });
+      if (_usedLists & NEW_LOOP_STARTED_USED)
+        _newLoopStarted.Invoke([this](const TweenDelegates::NewLoopCallback& c) { c(*this); });
     }
   }
 
@@ -233,7 +240,8 @@ void Tween::SetPause(bool isPaused) {
   if (_paused == isPaused) return;
   LeaveHot();
   _paused = isPaused;
-  _pauseChanged.Invoke([this, isPaused](const TweenDelegates::PauseStateChangedCallback& c) { c(*this, isPaused); });
+  if (_usedLists & PAUSE_CHANGED_USED)
+    _pauseChanged.Invoke([this, isPaused](const TweenDelegates::PauseStateChangedCallback& c) { c(*this, isPaused); });
 }
 
 void Tween::Stop(bool invokeCallbacks) {
@@ -260,8 +268,7 @@ void Tween::Push(UpdateType updateType) {
     TweeningUtil::Log("Tween already pushed.", engine::LogType::Error);
     return;
   }
-  if (Adopted())
-    throw engine::InvalidOperationException("A Tween in a TweenSequence is pushed with its sequence.");
+  if (Adopted()) throw engine::InvalidOperationException("A Tween in a TweenSequence is pushed with its sequence.");
   const bool taken = TweenEngines::GetEngine(updateType).Push(*this);
   _pushed = true;
   if (taken) Adopt();
@@ -276,15 +283,18 @@ void Tween::Dispose() {
   _disposed = true;
   for (ITweenModule* m : _modules) m->Dispose();
   _modules.clear();
-  _started.Clear();
   _updated.Clear();
   _inlineUpdate = InlineUpdate();
-  _pauseChanged.Clear();
-  _newLoopStarted.Clear();
-  _completed.Clear();
-  _ease = TweenDelegates::Ease(&Easing::Linear);
-  _easeFunction = &Easing::Linear;
-  _linearEase = true;
+  if (_usedLists & STARTED_USED) _started.Clear();
+  if (_usedLists & PAUSE_CHANGED_USED) _pauseChanged.Clear();
+  if (_usedLists & NEW_LOOP_STARTED_USED) _newLoopStarted.Clear();
+  if (_usedLists & COMPLETED_USED) _completed.Clear();
+  _usedLists = 0;
+  if (!_linearEase) {  // a linear ease is the Easing::Linear function already
+    _ease = TweenDelegates::Ease(&Easing::Linear);
+    _easeFunction = &Easing::Linear;
+    _linearEase = true;
+  }
   EndUse();
   TweenPool::Return(this);
 }

@@ -71,28 +71,43 @@ class alignas(64) Tween final : public ITween {
   bool RemoveUpdated(const TweenDelegates::UpdateCallback& callback) override;
   bool RemoveUpdated(const UpdateEntry& callback);
   template <class F>
-  void AddStarted(F&& callback) { _started.Add(MakeStartEntry(std::forward<F>(callback))); }
+  void AddStarted(F&& callback) {
+    _started.Add(MakeStartEntry(std::forward<F>(callback)));
+    _usedLists |= STARTED_USED;
+  }
   // The first update callback is also kept in the compact form the engines call directly,
   // when it fits there (InlineUpdate::Fits).
   template <class F>
   void AddUpdated(F&& callback) {
     LeaveHot();
     if (_updated.Empty()) {
-      if constexpr (InlineUpdate::Fits<std::decay_t<F>>())
+      if constexpr (InlineUpdate::Fits<std::decay_t<F>>()) {
         _inlineUpdate = InlineUpdate::From(callback, this);
-      else
+        _inlineRaise = &RaiseInline<std::decay_t<F>>;
+      } else
         _inlineUpdate = InlineUpdate();
     }
     _updated.Add(MakeUpdateEntry(std::forward<F>(callback)));
   }
   template <class F>
-  void AddCompleted(F&& callback) { _completed.Add(MakeCompleteEntry(std::forward<F>(callback))); }
-  void AddPauseChanged(TweenDelegates::PauseStateChangedCallback callback) { _pauseChanged.Add(std::move(callback)); }
+  void AddCompleted(F&& callback) {
+    _completed.Add(MakeCompleteEntry(std::forward<F>(callback)));
+    _usedLists |= COMPLETED_USED;
+  }
+  void AddPauseChanged(TweenDelegates::PauseStateChangedCallback callback) {
+    _pauseChanged.Add(std::move(callback));
+    _usedLists |= PAUSE_CHANGED_USED;
+  }
   bool RemovePauseChanged(const TweenDelegates::PauseStateChangedCallback& callback) {
     return _pauseChanged.Remove(callback);
   }
-  void AddNewLoopStarted(TweenDelegates::NewLoopCallback callback) { _newLoopStarted.Add(std::move(callback)); }
-  bool RemoveNewLoopStarted(const TweenDelegates::NewLoopCallback& callback) { return _newLoopStarted.Remove(callback); }
+  void AddNewLoopStarted(TweenDelegates::NewLoopCallback callback) {
+    _newLoopStarted.Add(std::move(callback));
+    _usedLists |= NEW_LOOP_STARTED_USED;
+  }
+  bool RemoveNewLoopStarted(const TweenDelegates::NewLoopCallback& callback) {
+    return _newLoopStarted.Remove(callback);
+  }
 
   // Only before the push: activates the module on this tween (it captures its start values
   // now) and appends it. The tween owns it from then on; a module whose activation throws is
@@ -103,14 +118,14 @@ class alignas(64) Tween final : public ITween {
   // State.
   int Direction() const { return _direction; }
   float Duration() const { return _duration; }
-  float Time() const { return _hot ? _hot->time : _time; }
+  float Time() const { return _hotPlaces ? HotRecord().time : _time; }
   float Delay() const { return _delay; }
   int CurrentLoopCount() const { return _currentLoopCount; }
   std::int32_t MaxLoopCount() const { return _maxLoopCount; }
   bool IgnoreTimescale() const { return _ignoreTimescale; }
   const TweenDelegates::Ease& Ease() const { return _ease; }
   // Time / Duration within 0..1 (0 when Duration is 0).
-  float RawProgress() const { return _hot ? RawProgressAt(_hot->time) : _rawProgress; }
+  float RawProgress() const { return _hotPlaces ? RawProgressAt(HotRecord().time) : _rawProgress; }
   // The eased progress of the running direction; not clamped.
   float Progress() const {
     const float raw = RawProgress();
@@ -206,32 +221,50 @@ class alignas(64) Tween final : public ITween {
     _isCompleted = _rawProgress >= 1.0f;
   }
   void RaiseStarted();
+  // A sole update callback kept inline is called from its copy there, without the list's
+  // walk (a copy on the stack: the callback may change the tween's).
   void RaiseUpdated() {
-    if (!_updated.Empty()) RaiseUpdatedList();
+    if (_updated.Empty()) return;
+    if (_inlineUpdate.run && _updated.Count() == 1 && !_updated.Walking()) {
+      const InlineUpdate update = _inlineUpdate;
+      _inlineRaise(update, *this);
+      return;
+    }
+    RaiseUpdatedList();
+  }
+  // Calls the inline callback of type F as the list's raise calls its entry: the progress and
+  // raw progress are read only for the forms that take them.
+  template <class F>
+  static void RaiseInline(const InlineUpdate& update, Tween& tween) {
+    using Form = InlineUpdate::Form;
+    constexpr Form form = InlineUpdate::FormOf<F>();
+    if constexpr (form == Form::ProgressAndRaw)
+      InlineUpdate::CallOf<F, Tween>(update, tween.Progress(), tween.RawProgress());
+    else if constexpr (form == Form::Progress)
+      InlineUpdate::CallOf<F, Tween>(update, tween.Progress(), 0.0f);
+    else
+      InlineUpdate::CallOf<F, Tween>(update, 0.0f, 0.0f);
   }
   void RaiseUpdatedList();
   void RaiseCompleted();
   void SetEaseFunction();
 
-  // The engine's per-update record, state byte and ease of an entry (engines/tween_slots.h).
-  // EnterHot makes the tween hot on them when it qualifies (hot_tween.h) and says whether it
-  // did; MoveHot follows the record and state to another entry; LeaveHot takes the time back
-  // and makes the entry cold.
-  bool EnterHot(HotTween& record, std::uint8_t& state, HotTween::EaseFunction& ease) {
+  // EnterHot makes the tween hot on an entry of its engine's slots (engines/tween_slots.h)
+  // when it qualifies (hot_tween.h) and says whether it did; the tween then finds its record
+  // through the entry's cell, which stays its own while entries move. LeaveHot takes the time
+  // back and makes the entry cold.
+  bool EnterHot(TweenSlots& slots, std::int32_t entry) {
     // Tweens with modules (the common reason) fail on the first test.
     if (!_modules.empty() || _stopped || _paused || !_delayEnded || _tweenStartTriggered || _isCompleted) return false;
-    return EnterHotRecord(record, state, ease);
+    return EnterHotRecord(slots, entry);
   }
-  bool EnterHotRecord(HotTween& record, std::uint8_t& state, HotTween::EaseFunction& ease);
-  void MoveHot(HotTween& record, std::uint8_t& state) {
-    _hot = &record;
-    _hotState = &state;
-  }
+  bool EnterHotRecord(TweenSlots& slots, std::int32_t entry);
   void LeaveHot() {
-    if (_hot) [[unlikely]]
+    if (_hotPlaces) [[unlikely]]
       LeaveHotRecord();
   }
   void LeaveHotRecord();
+  HotTween& HotRecord() const { return _hotPlaces->records[_hotPlaces->entryOf[_hotCell]]; }
   static void RaiseUpdatedOf(const InlineUpdate& update, float progress, float rawProgress);
 
   // The full update (the algorithm of Update, for a tween that is not hot), inlined into the
@@ -258,8 +291,8 @@ class alignas(64) Tween final : public ITween {
 
   // The fields of the full update first, in the tween's first three cache lines (the class is
   // aligned to a line), so a tween stepped through Step touches few lines.
-  HotTween* _hot = nullptr;  // the engine's record while hot
-  std::uint8_t* _hotState = nullptr;
+  const HotPlaces* _hotPlaces = nullptr;  // the engine's while hot
+  std::int32_t _hotCell = 0;              // and the cell of the entry there
   float _duration = 0;
   float _time = 0;
   float _rawProgress = 0;
@@ -274,11 +307,16 @@ class alignas(64) Tween final : public ITween {
   bool _tweenStartTriggered = true;
   bool _linearEase = true;  // _ease is Easing::Linear: Progress needs no call
   bool _disposed = true;
+  // The lists below _inlineUpdate that may hold entries in this use (an entry was added), so
+  // that raising or clearing an unused one reads none of the tween's later cache lines.
+  enum : std::uint8_t { STARTED_USED = 1, PAUSE_CHANGED_USED = 2, NEW_LOOP_STARTED_USED = 4, COMPLETED_USED = 8 };
+  std::uint8_t _usedLists = 0;
   std::vector<ITweenModule*> _modules;  // kept with the pooled tween, so the list is reused
   CallbackList<UpdateEntry> _updated;
   // Read when the tween becomes hot; in the cache line of _updated, which that reads too.
-  InlineUpdate _inlineUpdate;               // the first of _updated when it fits, else empty
-  float (*_easeFunction)(float) = nullptr;  // the preset _ease is, else null
+  InlineUpdate _inlineUpdate;                                   // the first of _updated when it fits, else empty
+  void (*_inlineRaise)(const InlineUpdate&, Tween&) = nullptr;  // its RaiseInline while not empty
+  float (*_easeFunction)(float) = nullptr;                      // the preset _ease is, else null
   TweenDelegates::Ease _ease;
   CallbackList<StartEntry> _started;
   CallbackList<TweenDelegates::PauseStateChangedCallback> _pauseChanged;

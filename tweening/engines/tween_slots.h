@@ -6,7 +6,10 @@
 // entry goes through the tween's full update.
 // Entries found stopped, unpushed or completed are collected during the walk and removed
 // after it: the last entry moves into the gap, so the occupied entries stay contiguous
-// whatever order tweens finish in. Tweens added during a walk go after its starting point and
+// whatever order tweens finish in. A hot tween finds its entry through a cell, a number that
+// stays its own while its entry moves (the cells of the entries are a permutation, so the
+// cell a new entry takes is the one its position holds), and a move writes only these small
+// arrays, not the moved tween. Tweens added during a walk go after its starting point and
 // are first stepped by the next one. Nothing here allocates after construction.
 #pragma once
 
@@ -43,6 +46,11 @@ class TweenSlots {
   void ReleaseAll();
 
  private:
+  friend class Tween;
+  // Fetches ahead the tweens expected to end next in the walk, which has reached entry reached.
+  void FetchExpected(const std::int32_t* expected, std::int32_t count, std::int32_t& next, std::int32_t reached) const;
+  // Removes the entries _finished lists, in that order.
+  void RemoveFinished(std::int32_t count);
   void RemoveAt(std::int32_t index);
 
   std::int32_t _capacity = 0;
@@ -52,7 +60,16 @@ class TweenSlots {
   std::unique_ptr<HotTween[]> _hot;
   std::unique_ptr<HotTween::EaseFunction[]> _eases;  // of the EASED entries (null: linear)
   std::unique_ptr<ITween*[]> _tweens;
-  std::unique_ptr<std::int32_t[]> _finished;  // entries the running walk found done, last first
+  std::unique_ptr<std::int32_t[]> _cellOf;     // of each entry
+  std::unique_ptr<std::int32_t[]> _entryOf;    // of each cell
+  std::unique_ptr<std::int32_t[]> _finished;   // entries the running walk found done, last first
+  std::unique_ptr<ITween*[]> _finishedTweens;  // and their tweens
+  // The entries the latest walk expects to end on the next (HotWalk), and the side of the
+  // two arrays it wrote.
+  std::unique_ptr<std::int32_t[]> _endingSoon[2];
+  std::int32_t _endingSoonCount = 0;
+  int _endingSoonSide = 0;
+  std::unique_ptr<HotPlaces> _places;  // _hot, _states and _entryOf, for the hot tweens
 };
 
 }  // namespace corvane::Tweening::Runtime
