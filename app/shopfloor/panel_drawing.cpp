@@ -113,13 +113,16 @@ void PanelDrawing::DrawEconomy(const EconomyTimeline& timeline) {
   const Row& last = rows.back();
   ImGui::Text("%.0f game seconds, a point every %.0f s", last.second, EconomyTimeline::SECONDS);
   auto plot = [&](const char* label, float (*value)(void*, int), std::int64_t now) {
-    float low = 0, high = 1;
-    for (int i = 0; i < count; ++i) high = std::max(high, value(const_cast<Row*>(rows.data()), i));
-    for (int i = 0; i < count; ++i) low = std::min(low, value(const_cast<Row*>(rows.data()), i));
-    const std::string overlay = std::to_string(now) + " now, top " + std::to_string(static_cast<std::int64_t>(high));
+    float low = 0, high = 0;
+    for (int i = 0; i < count; ++i) {
+      high = std::max(high, value(const_cast<Row*>(rows.data()), i));
+      low = std::min(low, value(const_cast<Row*>(rows.data()), i));
+    }
+    const std::string overlay =
+        "now " + std::to_string(now) + ", highest " + std::to_string(static_cast<std::int64_t>(high));
     ImGui::TextUnformatted(label);
     ImGui::PlotLines((std::string("##") + label).c_str(), value, const_cast<Row*>(rows.data()), count, 0,
-                     overlay.c_str(), low, high * 1.1f, {ImGui::GetContentRegionAvail().x, PLOT_HEIGHT});
+                     overlay.c_str(), low, std::max(1.0f, high * 1.1f), {ImGui::GetContentRegionAvail().x, PLOT_HEIGHT});
   };
   plot(
       "Balance", [](void* data, int i) { return static_cast<float>(static_cast<const Row*>(data)[i].balance); },
