@@ -7,6 +7,7 @@
 
 #include "game/common/economy_invariants.h"
 #include "game/common/economy_ledger.h"
+#include "game/common/economy_snapshot.h"
 
 namespace shopfloor {
 namespace rt = Game::Scripts::Runtime;
@@ -18,24 +19,9 @@ double Milliseconds(double seconds) { return std::round(seconds * 1000.0) / 1000
 
 }  // namespace
 
-EconomyReport::EconomyReport(std::optional<std::uint32_t> seed) : _seed(seed) {
-  rt::EconomySnapshot first = rt::EconomySnapshot::Take();
-  _openingBalance = rt::EconomyInvariants(first).OpeningBalance();
-  _timeline.push_back({0.0, first.balance, first.customersInside, first.goodsOnShelves});
-  _nextRow = TIMELINE_SECONDS;
-}
-
-void EconomyReport::AddRow(double second) {
-  rt::EconomySnapshot s = rt::EconomySnapshot::Take();
-  _timeline.push_back({second, s.balance, s.customersInside, s.goodsOnShelves});
-}
-
-void EconomyReport::AfterFrame(double seconds) {
-  // Float frame deltas add up a hair below a multiple now and then; the row is still that one.
-  while (seconds >= _nextRow - 1e-6) {
-    AddRow(_nextRow);
-    _nextRow += TIMELINE_SECONDS;
-  }
+EconomyReport::EconomyReport(std::optional<std::uint32_t> seed, const EconomyTimeline& timeline)
+    : _seed(seed), _timeline(timeline) {
+  _openingBalance = rt::EconomyInvariants(rt::EconomySnapshot::Take()).OpeningBalance();
 }
 
 Json EconomyReport::Summary(double seconds, int frames) const {
@@ -48,7 +34,7 @@ Json EconomyReport::Summary(double seconds, int frames) const {
                      {"spent", spot.spent},
                      {"openedAtSecond", spot.openedAt < 0 ? Json(nullptr) : Json(Milliseconds(spot.openedAt))}});
   Json timeline = Json::array();
-  for (const Row& row : _timeline)
+  for (const EconomyTimeline::Row& row : _timeline.Rows())
     timeline.push_back({{"second", row.second},
                         {"balance", row.balance},
                         {"customersInside", row.customersInside},

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/shopfloor/console_text.h"
 #include "debug/console_element.h"
@@ -61,7 +62,9 @@ void PanelDrawing::Draw(DebugPanel& panel, ImFont* font, float screenWidth, floa
   DrawTabs(panel);
   ImGui::Separator();
   D::DebugPanel* tree = DebugPanel::Panel();
-  if (panel.LevelsTabSelected()) {
+  if (panel.EconomyTabSelected()) {
+    DrawEconomy(*panel.Timeline());
+  } else if (panel.LevelsTabSelected()) {
     DrawLevelControls(panel);
   } else if (tree && tree->Root()) {
     if (const D::Element* content = tree->Root()->Query("ContentContainer")) DrawChildren(*content);
@@ -88,16 +91,46 @@ void PanelDrawing::DrawTabs(DebugPanel& panel) {
     if (selected) ImGui::PopStyleColor();
     return clicked;
   };
-  const bool levels = panel.LevelsTabSelected();
+  using FrontTab = DebugPanel::FrontTab;
+  const bool levels = panel.LevelsTabSelected(), economy = panel.EconomyTabSelected();
   if (D::DebugPanel* tree = DebugPanel::Panel()) {
     for (D::TabElement* t : tree->Tabs())
-      if (tab(t->Text(), !levels && t->Selected(), t))
+      if (tab(t->Text(), !levels && !economy && t->Selected(), t))
         _pending = [&panel, t] {
-          panel.SetLevelsTabSelected(false);
+          panel.SelectFrontTab(FrontTab::None);
           t->Click();
         };
   }
-  if (tab(DebugPanel::LEVELS_TAB, levels, &panel)) _pending = [&panel] { panel.SetLevelsTabSelected(true); };
+  if (tab(DebugPanel::LEVELS_TAB, levels, &panel)) _pending = [&panel] { panel.SelectFrontTab(FrontTab::Levels); };
+  if (panel.Timeline() && tab(DebugPanel::ECONOMY_TAB, economy, panel.Timeline()))
+    _pending = [&panel] { panel.SelectFrontTab(FrontTab::Economy); };
+}
+
+void PanelDrawing::DrawEconomy(const EconomyTimeline& timeline) {
+  using Row = EconomyTimeline::Row;
+  const std::vector<Row>& rows = timeline.Rows();
+  const int count = static_cast<int>(rows.size());
+  const Row& last = rows.back();
+  ImGui::Text("%.0f game seconds, a point every %.0f s", last.second, EconomyTimeline::SECONDS);
+  auto plot = [&](const char* label, float (*value)(void*, int), std::int64_t now) {
+    float low = 0, high = 0;
+    for (int i = 0; i < count; ++i) {
+      high = std::max(high, value(const_cast<Row*>(rows.data()), i));
+      low = std::min(low, value(const_cast<Row*>(rows.data()), i));
+    }
+    const std::string overlay =
+        "now " + std::to_string(now) + ", highest " + std::to_string(static_cast<std::int64_t>(high));
+    ImGui::TextUnformatted(label);
+    ImGui::PlotLines((std::string("##") + label).c_str(), value, const_cast<Row*>(rows.data()), count, 0,
+                     overlay.c_str(), low, std::max(1.0f, high * 1.1f), {ImGui::GetContentRegionAvail().x, PLOT_HEIGHT});
+  };
+  plot(
+      "Balance", [](void* data, int i) { return static_cast<float>(static_cast<const Row*>(data)[i].balance); },
+      last.balance);
+  plot(
+      "Customers inside",
+      [](void* data, int i) { return static_cast<float>(static_cast<const Row*>(data)[i].customersInside); },
+      last.customersInside);
 }
 
 void PanelDrawing::DrawChildren(const D::Element& element) {

@@ -1,7 +1,8 @@
 // Draws the debug panel's window with ImGui: the tabs in a row, then the selected tab's
 // content. The game's tabs are drawn from the panel's element tree (groups, foldouts,
 // horizontal and vertical containers, buttons, repeat buttons, toggles, dropdowns, labels and
-// the console); the LEVELS tab from the level controls.
+// the console); the LEVELS tab from the level controls; the ECONOMY tab as two line plots of
+// the timeline (balance, customers inside) over the game seconds it covers.
 //
 // The console is a virtualised list: only the entries inside the visible part of its scroll
 // area are laid out; it follows the newest entry while scrolled to the end.
@@ -28,6 +29,7 @@ namespace shopfloor {
 class PanelDrawing {
  public:
   static constexpr float CONSOLE_HEIGHT_SHARE = 0.45f;  // of the screen's height
+  static constexpr float PLOT_HEIGHT = 110;             // window units
 
   // Inside an ImGui frame; screen size in window units.
   void Draw(DebugPanel& panel, ImFont* font, float screenWidth, float screenHeight);
@@ -40,6 +42,7 @@ class PanelDrawing {
   void DrawChildren(const corvane::Core::Runtime::Debugging::Element& element);
   void DrawList(corvane::Core::Runtime::Debugging::ListView& list);
   void DrawLevelControls(const DebugPanel& panel);
+  void DrawEconomy(const EconomyTimeline& timeline);
 
   std::function<void()> _pending;
   const corvane::Core::Runtime::Debugging::Dropdown* _openDropdown = nullptr;

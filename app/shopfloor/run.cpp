@@ -121,7 +121,13 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
     Progress progress(out);
     std::unique_ptr<Autopilot> autopilot = o.bot ? std::make_unique<Autopilot>(o.botTrace ? &out : nullptr) : nullptr;
     std::unique_ptr<InvariantWatch> invariants = o.bot ? std::make_unique<InvariantWatch>() : nullptr;
-    std::unique_ptr<EconomyReport> report = o.report.empty() ? nullptr : std::make_unique<EconomyReport>(o.seed);
+    // The window's debug panel plots the timeline the report writes: both share one sampler
+    // (the window's only when the content has a balance to plot).
+    const bool sampled = !o.report.empty() || (frontEnd && EconomyTimeline::ContentHasBalance());
+    std::unique_ptr<EconomyTimeline> timeline = sampled ? std::make_unique<EconomyTimeline>() : nullptr;
+    if (debugPanel) debugPanel->SetTimeline(timeline.get());
+    std::unique_ptr<EconomyReport> report =
+        o.report.empty() ? nullptr : std::make_unique<EconomyReport>(o.seed, *timeline);
     std::string broken;
     FrameClock clock;
     PointerScript pointerScript(o.drag);
@@ -156,7 +162,7 @@ int Run(const Options& o, std::ostream& out, std::ostream& err) {
         frontEnd->Present();
       }
       progress.AfterFrame(limits.seconds);
-      if (report) report->AfterFrame(limits.seconds);
+      if (timeline) timeline->AfterFrame(limits.seconds);
       if (invariants) broken = invariants->AfterFrame(limits.seconds);
       quit = g_quitSignal || world.QuitRequested() || !broken.empty();
     }

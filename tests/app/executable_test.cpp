@@ -254,10 +254,11 @@ TEST(ExecutableTest, DefaultWindowFitsA768PixelScreenAndTheDebugPanelIsOpaque) {
   ASSERT_TRUE(image.pixels) << r.out;
   EXPECT_EQ(image.width, 396);
   EXPECT_EQ(image.height, 704);
-  // Beside the tabs the panel shows its backing colour alone, whatever the store behind it.
+  // Beside the tabs (the last, ECONOMY, ends near x = 345) the panel shows its backing colour
+  // alone, whatever the store behind it.
   int backing = 0, all = 0;
   for (int y = 12; y < 38; ++y)
-    for (int x = 270; x < 360; ++x, ++all) {
+    for (int x = 350; x < 362; ++x, ++all) {
       const unsigned char* p = image.At(x, y);
       if (std::abs(p[0] - 28) <= 2 && std::abs(p[1] - 31) <= 2 && std::abs(p[2] - 36) <= 2) ++backing;
     }

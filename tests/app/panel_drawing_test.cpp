@@ -1,7 +1,7 @@
 // The debug panel window drawn in a real GL context over the real content: it shows only while
 // the panel is shown, keeps to its width on a wide window, and a click on the game's tab acts
-// on the game once the frame is drawn. Without a display, each test runs itself again on a
-// virtual one.
+// on the game once the frame is drawn; the ECONOMY tab is there while the run keeps a timeline.
+// Without a display, each test runs itself again on a virtual one.
 #include "app/shopfloor/panel_drawing.h"
 
 #include <SDL.h>
@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/shopfloor/economy_timeline.h"
 #include "app/shopfloor/first_scene.h"
 #include "app/shopfloor/front_end.h"
 #include "app/shopfloor/gl.h"
@@ -115,6 +116,24 @@ TEST_F(PanelDrawingTest, ClicksOnTheGamesTabActOnTheGame) {
   ASSERT_TRUE(currencies->Expanded());
   Click(45, 83);  // "1k" below it
   EXPECT_EQ(money->Value(), 1000);
+}
+
+TEST_F(PanelDrawingTest, TheEconomyTabIsOfferedWithATimelineAndTakesTurnsWithLevels) {
+  if (!app_testing::HaveDisplayOrRerun()) return;
+  Open(540, 960);
+  constexpr int ECONOMY_X = 305, LEVELS_X = 228, TABS_Y = 27;  // the tabs' row at this width
+  Click(ECONOMY_X, TABS_Y);
+  EXPECT_FALSE(panel->EconomyTabSelected()) << "offered without a timeline";
+  shopfloor::EconomyTimeline timeline;
+  panel->SetTimeline(&timeline);
+  Frames(1);
+  Click(ECONOMY_X, TABS_Y);
+  EXPECT_TRUE(panel->EconomyTabSelected());
+  EXPECT_FALSE(panel->LevelsTabSelected());
+  Click(LEVELS_X, TABS_Y);
+  EXPECT_FALSE(panel->EconomyTabSelected());
+  EXPECT_TRUE(panel->LevelsTabSelected());
+  panel->SetTimeline(nullptr);
 }
 
 }  // namespace

@@ -57,6 +57,7 @@ class StoreTest : public ::testing::Test {
     std::random_device rd;
     dataDir = fs::temp_directory_path() / ("shopfloor-customers-" + std::to_string(rd()) + std::to_string(rd()));
     driver = std::make_unique<engine::Driver>(engine::DriverOptions{RepoContent(), dataDir, "Start"});
+    BeforeStart();
     driver->Start();
     ASSERT_TRUE(driver->StartupFailures().empty()) << driver->StartupFailures().front();
     using corvane::SceneManagement::Runtime::WorldGraphManager;
@@ -66,6 +67,8 @@ class StoreTest : public ::testing::Test {
     ASSERT_NE(map, nullptr);
     if (!keepLevelCustomers) ClearLevelCustomers();
   }
+  // Between loading the content and starting: where a fixture adds assets of its own.
+  virtual void BeforeStart() {}
   // The level's own customers, shelves' customer sides and desks go, so a test authors its own;
   // the types the level's sources announced stay announced.
   void ClearLevelCustomers() {
