@@ -10,6 +10,8 @@ function(shopfloor_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   set_target_properties(${name} PROPERTIES OUTPUT_NAME shopfloor_${name})
+  # The formatting library and the standard headers every layer uses, parsed once per library.
+  target_precompile_headers(${name} PRIVATE <fmt/format.h> <functional> <map> <memory> <string> <unordered_map> <vector>)
 endfunction()
 
 # shopfloor_test_headers(<target>): the test framework, the JSON library and the common standard
