@@ -3,7 +3,7 @@
 // economy report shows every purchase of the level made in the progression's order and the
 // balance accounted for.
 //
-// The bound: STORE.md paces level 1 at 15-25 minutes of play; the autopilot, which walks every
+// The bound: level 1 is designed for 15-25 minutes of play; the autopilot, which walks every
 // good by hand until the cashier assistant serves desk A, takes longer (see README), so the run
 // gets GAME_SECONDS of game time, and the level must be completed within it.
 #include <gtest/gtest.h>
@@ -90,6 +90,35 @@ TEST(AutopilotTest, PlaysLevelOneToItsCompletionBuyingEverySpotInOrder) {
   ASSERT_EQ(again.exitCode, 0) << again.out;
   EXPECT_NE(again.out.find("shopfloor: level 2 loaded: Level_02"), std::string::npos) << again.out;
   EXPECT_EQ(again.out.find("Level_01"), std::string::npos) << again.out;
+}
+
+// Killed at two minutes of game time (no save at quit), the run starts again on the same folder
+// with the same seed: what the last autosave held stays bought, and the level still completes.
+TEST(AutopilotTest, ARunKilledMidwayResumesFromItsLastAutosaveAndCompletesTheLevel) {
+  app_testing::TempFolder temp;
+  const std::string data = Quote((temp.Path() / "data").string());
+  const std::string log = Quote((temp.Path() / "first.log").string());
+  const std::string game = Quote(SHOPFLOOR_EXE) + " --content " + Quote(Content()) + " --data-dir " + data +
+                           " --headless --bot --seed 7 --seconds " + std::to_string(GAME_SECONDS);
+  auto killed = RunCommand("sh -c '" + game + " > " + log + " 2>/dev/null & pid=$!; " +
+                           "until grep -q \"2:00 of game time\" " + log + " 2>/dev/null; do " +
+                           "kill -0 $pid 2>/dev/null || exit 9; sleep 0.05; done; kill -9 $pid; wait $pid; exit 0'");
+  ASSERT_EQ(killed.exitCode, 0) << "the first run ended before two minutes of game time: " << killed.out;
+
+  auto report = temp.Path() / "report.json";
+  auto r = RunCommand(game + " --report " + Quote(report.string()));
+  ASSERT_EQ(r.exitCode, 0) << r.out;
+  EXPECT_NE(r.out.find("shopfloor: level completed: Level_01"), std::string::npos) << r.out;
+  std::ifstream in(report);
+  Json j = Json::parse(in);
+  // The milk shelf, bought at about one minute and autosaved by two, is not bought again.
+  std::vector<std::string> bought;
+  for (const Json& spot : j["spots"])
+    if (spot["level"] == "Level_01") bought.push_back(spot["spot"]);
+  ASSERT_FALSE(bought.empty()) << j.dump(1);
+  EXPECT_NE(bought.front(), "Milk Shelf") << j.dump(1);
+  EXPECT_EQ(bought.back(), "Open the Next Store") << j.dump(1);
+  EXPECT_GT(j["balance"]["opening"].get<long long>() + j["spent"].get<long long>(), 0);
 }
 
 }  // namespace
