@@ -8,6 +8,7 @@
 #include "game/characters/player/vertical_path_movement_overrider.h"
 #include "game/common/openable_content.h"
 #include "tests/game/characters/player_fixture.h"
+#include "tests/game/common/fake_openable_content.h"
 
 namespace {
 using engine::GameObject;
@@ -18,22 +19,7 @@ constexpr float DT = 1.0f / 60.0f;
 constexpr int FLOOR_LAYER = 3;
 
 // Content that opens when the test says so.
-class Purchase : public engine::Component, public Game::Scripts::Runtime::IOpenableContent {
- public:
-  bool opened = false;
-  std::int32_t ProgressGoal() const override { return 1; }
-  std::int32_t CurrentProgress() const override { return opened ? 1 : 0; }
-  float ProgressNormalized() const override { return opened ? 1.0f : 0.0f; }
-  bool IsOpened() const override { return opened; }
-  engine::Event<>& onOpen() override { return _onOpen; }
-  bool AddToOpenProgress(std::int32_t) override { return opened; }
-  bool AddToOpenProgress(std::int32_t, engine::Object*, std::function<void()>) override { return opened; }
-  void Load(std::int32_t, bool isOpened) override { opened = isOpened; }
-  std::string GetGUID() const override { return "stairs"; }
-
- private:
-  engine::Event<> _onOpen;
-};
+class Purchase : public engine::Component, public testing_support::FakeOpenableContent {};
 
 // Level 1's floors: the ground floor (top at y = 0) and the upper floor (top at y = 4, on the
 // floor layer) with the staircase between them, from (15, 0) to (19, 4), and the hole at x = -4.

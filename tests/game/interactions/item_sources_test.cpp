@@ -8,6 +8,7 @@
 #include "game/saving/item_maker_save.h"
 #include "game/saving/start_items_pack_save.h"
 #include "saving/binder/codec.h"
+#include "tests/game/common/fake_openable_content.h"
 #include "tests/game/interactions/interactions_fixture.h"
 
 namespace interactions_test {
@@ -105,19 +106,7 @@ TEST_F(ItemSourcesTest, ARegrowingSourceRefillsToCapacityOneAtATimeAndStops) {
 }
 
 TEST_F(ItemSourcesTest, ARegrowingSourceOfClosedContentWaitsForTheOpening) {
-  struct Content : IOpenableContent {
-    bool opened = false;
-    std::int32_t ProgressGoal() const override { return 1; }
-    std::int32_t CurrentProgress() const override { return 0; }
-    float ProgressNormalized() const override { return 0; }
-    bool IsOpened() const override { return opened; }
-    engine::Event<>& onOpen() override { return open; }
-    bool AddToOpenProgress(std::int32_t) override { return opened; }
-    bool AddToOpenProgress(std::int32_t, engine::Object*, std::function<void()>) override { return opened; }
-    void Load(std::int32_t, bool) override {}
-    std::string GetGUID() const override { return "sacks"; }
-    engine::Event<> open;
-  } content;
+  testing_support::FakeOpenableContent content;
   auto* sacks = Source<RestorableItems>("RestorableItems", 3, R"("_restoreDuration": 1)");
   sacks->OnContentLoaded(&content);
   Run(3);

@@ -3,6 +3,7 @@
 #include "game/interactions/container_player_putter.h"
 #include "game/interactions/container_player_taker.h"
 #include "game/interactions/items_container.h"
+#include "tests/game/common/fake_openable_content.h"
 #include "tests/game/interactions/interactions_fixture.h"
 
 namespace interactions_test {
@@ -14,22 +15,7 @@ using Game::Scripts::Runtime::Interactions::ContainerPlayerTaker;
 using Game::Scripts::Runtime::Interactions::ItemsContainer;
 
 // Purchasable content that the test opens.
-class FakeContent : public IOpenableContent {
- public:
-  bool opened = false;
-  std::int32_t ProgressGoal() const override { return 10; }
-  std::int32_t CurrentProgress() const override { return opened ? 10 : 0; }
-  float ProgressNormalized() const override { return opened ? 1.0f : 0.0f; }
-  bool IsOpened() const override { return opened; }
-  engine::Event<>& onOpen() override { return _onOpen; }
-  bool AddToOpenProgress(std::int32_t) override { return opened; }
-  bool AddToOpenProgress(std::int32_t, engine::Object*, std::function<void()>) override { return opened; }
-  void Load(std::int32_t, bool isOpened) override { opened = isOpened; }
-  std::string GetGUID() const override { return "content"; }
-
- private:
-  engine::Event<> _onOpen;
-};
+using FakeContent = testing_support::FakeOpenableContent;
 
 class ItemsContainerTest : public InteractionsTest {
  protected:
