@@ -122,7 +122,8 @@ void PanelDrawing::DrawEconomy(const EconomyTimeline& timeline) {
         "now " + std::to_string(now) + ", highest " + std::to_string(static_cast<std::int64_t>(high));
     ImGui::TextUnformatted(label);
     ImGui::PlotLines((std::string("##") + label).c_str(), value, const_cast<Row*>(rows.data()), count, 0,
-                     overlay.c_str(), low, std::max(1.0f, high * 1.1f), {ImGui::GetContentRegionAvail().x, PLOT_HEIGHT});
+                     overlay.c_str(), low, std::max(1.0f, high * 1.1f),
+                     {ImGui::GetContentRegionAvail().x, PLOT_HEIGHT});
   };
   plot(
       "Balance", [](void* data, int i) { return static_cast<float>(static_cast<const Row*>(data)[i].balance); },
@@ -216,20 +217,17 @@ void PanelDrawing::DrawList(D::ListView& list) {
   const float line = ImGui::GetTextLineHeightWithSpacing();
   const bool atEnd = ImGui::GetScrollY() >= ImGui::GetScrollMaxY() - 1.0f;
   const float scroll = ImGui::GetScrollY() / line;
-  auto [first, last] = list.Visible(scroll, height / line + 1);
-  float top = 0;
-  for (std::size_t i = 0; i < first; ++i) top += static_cast<float>(list.RowLines(i));
+  _consoleRows.Update(list);
+  auto [first, last] = _consoleRows.Visible(scroll, height / line + 1);
   for (std::size_t i = first; i < last; ++i) {
-    const std::string& row = list.Row(i);
-    ImGui::SetCursorPosY(top * line);
-    std::string text = ConsoleText(row);
-    ImGui::PushStyleColor(ImGuiCol_Text, EntryColour(row));
+    const std::string& text = _consoleRows.Text(i);
+    ImGui::SetCursorPosY(_consoleRows.Top(i) * line);
+    ImGui::PushStyleColor(ImGuiCol_Text, EntryColour(list.Row(i)));
     ImGui::TextUnformatted(text.c_str(), text.c_str() + text.size());
     ImGui::PopStyleColor();
-    top += static_cast<float>(list.RowLines(i));
   }
   // The scroll range covers every row, laid out or not.
-  ImGui::SetCursorPosY(list.TotalLines() * line);
+  ImGui::SetCursorPosY(_consoleRows.TotalLines() * line);
   ImGui::Dummy({0, 0});
   const bool grew = list.Version() != _listVersion;
   _listVersion = list.Version();

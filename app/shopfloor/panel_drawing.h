@@ -5,7 +5,8 @@
 // the timeline (balance, customers inside) over the game seconds it covers.
 //
 // The console is a virtualised list: only the entries inside the visible part of its scroll
-// area are laid out; it follows the newest entry while scrolled to the end.
+// area are laid out, each as tall as the lines it shows (console_rows.h); it follows the newest
+// entry while scrolled to the end.
 //
 // Decision: a control used while drawing acts after the frame's drawing is done (RunPending),
 // so an action that rebuilds the tree never changes it under the walk. ImGui reports at most
@@ -14,6 +15,7 @@
 
 #include <functional>
 
+#include "app/shopfloor/console_rows.h"
 #include "app/shopfloor/debug_panel.h"
 
 struct ImFont;
@@ -46,6 +48,7 @@ class PanelDrawing {
 
   std::function<void()> _pending;
   const corvane::Core::Runtime::Debugging::Dropdown* _openDropdown = nullptr;
+  ConsoleRows _consoleRows;
   int _listVersion = -1;
   float _listHeight = 0;
 };

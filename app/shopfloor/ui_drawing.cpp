@@ -5,10 +5,17 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
+
+#include <fmt/format.h>
 
 #include "app/shopfloor/image_fill.h"
+#include "app/shopfloor/pictures.h"
+#include "engine/game_object.h"
+#include "engine/log.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
 namespace shopfloor {
@@ -25,8 +32,9 @@ ImU32 ToImColor(engine::Color c) {
 
 class Projection {
  public:
-  Projection(const UiDrawItem& item, const engine::Camera* camera, int screenHeight, float pixelScale)
-      : _item(item), _camera(camera), _height(static_cast<float>(screenHeight)), _scale(pixelScale) {}
+  // rise: ImGui units the item is drawn above its place.
+  Projection(const UiDrawItem& item, const engine::Camera* camera, int screenHeight, float pixelScale, float rise = 0)
+      : _item(item), _camera(camera), _height(static_cast<float>(screenHeight)), _scale(pixelScale), _rise(rise) {}
 
   // False when a world-space item cannot be seen (no camera or a corner behind it).
   bool Visible() const {
@@ -40,8 +48,21 @@ class Projection {
   ImVec2 At(Vector2 uv) const {
     const auto& w = _item.worldCorners;  // bottom-left, top-left, top-right, bottom-right
     Vector3 world = w[0] + (w[3] - w[0]) * uv.x + (w[1] - w[0]) * uv.y;
-    Vector3 pixels = _item.renderMode == Canvas::RenderMode::ScreenSpaceOverlay ? world : _camera->WorldToScreenPoint(world);
-    return {pixels.x / _scale, (_height - pixels.y) / _scale};
+    Vector3 pixels =
+        _item.renderMode == Canvas::RenderMode::ScreenSpaceOverlay ? world : _camera->WorldToScreenPoint(world);
+    return {pixels.x / _scale, (_height - pixels.y) / _scale - _rise};
+  }
+  PictureFrame Frame() const {
+    ImVec2 o = At({0, 0}), u = At({1, 0}), v = At({0, 1});
+    return {o, {u.x - o.x, u.y - o.y}, {v.x - o.x, v.y - o.y}};
+  }
+  ScreenBox Bounds() const {
+    ScreenBox box{FLT_MAX, FLT_MAX, -FLT_MAX, -FLT_MAX};
+    for (Vector2 uv : {Vector2{0, 0}, Vector2{0, 1}, Vector2{1, 1}, Vector2{1, 0}}) {
+      ImVec2 c = At(uv);
+      box = {std::min(box.left, c.x), std::min(box.top, c.y), std::max(box.right, c.x), std::max(box.bottom, c.y)};
+    }
+    return box;
   }
   // ImGui units per canvas unit of font size.
   float FontScale() const {
@@ -54,28 +75,18 @@ class Projection {
  private:
   const UiDrawItem& _item;
   const engine::Camera* _camera;
-  float _height, _scale;
+  float _height, _scale, _rise;
 };
 
-// The picture "circle": the ellipse inscribed in the rectangle (the joystick's base and knob).
-constexpr const char* CIRCLE_SPRITE = "circle";
-constexpr int CIRCLE_SEGMENTS = 40;
-
-void DrawCircle(ImDrawList& dl, const Projection& p, ImU32 color) {
-  ImVec2 points[CIRCLE_SEGMENTS];
-  for (int i = 0; i < CIRCLE_SEGMENTS; ++i) {
-    float a = 6.2831853f * static_cast<float>(i) / CIRCLE_SEGMENTS;
-    points[i] = p.At({0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
-  }
-  dl.AddConvexPolyFilled(points, CIRCLE_SEGMENTS, color);
-}
-
-void DrawImage(ImDrawList& dl, const UiDrawItem& item, const Projection& p, std::vector<Vector2>& fan) {
+// False when the image names a picture that does not exist (a placeholder is drawn instead).
+bool DrawImage(ImDrawList& dl, const UiDrawItem& item, const Projection& p, std::vector<Vector2>& fan) {
   const engine::ui::Image& image = *item.image;
   ImU32 color = ToImColor(item.color);
-  if (image.Sprite() == CIRCLE_SPRITE && image.GetType() == engine::ui::Image::Type::Simple) {
-    DrawCircle(dl, p, color);
-    return;
+  if (!image.Sprite().empty() && image.GetType() == engine::ui::Image::Type::Simple) {
+    ImVec4 tint{item.color.r, item.color.g, item.color.b, item.color.a};
+    if (DrawPicture(dl, image.Sprite(), p.Frame(), tint)) return true;
+    DrawPlaceholder(dl, p.Frame(), item.color.a);
+    return false;
   }
   if (image.GetType() == engine::ui::Image::Type::Filled)
     FillFan(image.GetFillMethod(), image.FillOrigin(), image.FillAmount(), image.FillClockwise(), fan);
@@ -83,13 +94,15 @@ void DrawImage(ImDrawList& dl, const UiDrawItem& item, const Projection& p, std:
     fan.assign({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
   if (fan.size() == 4) {  // a convex quad: one polygon, smooth edges
     dl.AddQuadFilled(p.At(fan[0]), p.At(fan[1]), p.At(fan[2]), p.At(fan[3]), color);
-    return;
+    return true;
   }
   // A radial fan: anti-aliased triangles would show their inner seams.
   ImDrawListFlags flags = dl.Flags;
   dl.Flags &= ~ImDrawListFlags_AntiAliasedFill;
-  for (std::size_t i = 1; i + 1 < fan.size(); ++i) dl.AddTriangleFilled(p.At(fan[0]), p.At(fan[i]), p.At(fan[i + 1]), color);
+  for (std::size_t i = 1; i + 1 < fan.size(); ++i)
+    dl.AddTriangleFilled(p.At(fan[0]), p.At(fan[i]), p.At(fan[i + 1]), color);
   dl.Flags = flags;
+  return true;
 }
 
 void DrawText(ImDrawList& dl, ImFont* font, const UiDrawItem& item, const Projection& p) {
@@ -112,18 +125,65 @@ void DrawText(ImDrawList& dl, ImFont* font, const UiDrawItem& item, const Projec
   dl.AddText(font, size, pos, ToImColor(item.color), begin, end, wrap);
 }
 
+const engine::GameObject* Owner(const UiDrawItem& item) {
+  return item.image ? item.image->GetGameObject() : item.text->GetGameObject();
+}
+
+// The outermost rectangle above the item's object whose parent is not a rectangle.
+const engine::GameObject* WidgetOf(const UiDrawItem& item) {
+  const engine::GameObject* widget = Owner(item);
+  while (widget->Parent() && widget->Parent()->GetComponent<engine::ui::RectTransform>()) widget = widget->Parent();
+  return widget;
+}
+
+constexpr std::size_t NO_WIDGET = SIZE_MAX;
+// ImGui units between widgets moved apart.
+constexpr float WIDGET_GAP = 3.0f;
+
 }  // namespace
+
+void UiDrawing::ReportMissing(const std::string& picture, const engine::GameObject* owner) {
+  if (std::find(_missing.begin(), _missing.end(), picture) != _missing.end()) return;
+  _missing.push_back(picture);
+  engine::Log::Error(fmt::format("No picture is named \"{0}\": the image of {1} shows a placeholder.", picture,
+                                 owner ? owner->Name() : std::string("an object")),
+                     owner);
+}
 
 void UiDrawing::Draw(ImDrawList& drawList, ImFont* font, int screenHeight, float pixelScale) {
   engine::ui::CollectDrawList(_items);
   const engine::Camera* camera = engine::Camera::Current();
+  auto drawn = [&](const UiDrawItem& item, const Projection& p) { return item.color.a > 0.0f && p.Visible(); };
+  // The world-space widgets' boxes where they stand, then how far each rises to keep clear.
+  _itemWidget.assign(_items.size(), NO_WIDGET);
+  _widgets.clear();
+  _boxes.clear();
+  for (std::size_t i = 0; i < _items.size(); ++i) {
+    const UiDrawItem& item = _items[i];
+    Projection p(item, camera, screenHeight, pixelScale);
+    if (item.renderMode != Canvas::RenderMode::WorldSpace || !drawn(item, p)) continue;
+    const engine::GameObject* widget = WidgetOf(item);
+    std::size_t w = static_cast<std::size_t>(std::find(_widgets.begin(), _widgets.end(), widget) - _widgets.begin());
+    ScreenBox box = p.Bounds();
+    if (w == _widgets.size()) {
+      _widgets.push_back(widget);
+      _boxes.push_back(box);
+    } else {
+      ScreenBox& b = _boxes[w];
+      b = {std::min(b.left, box.left), std::min(b.top, box.top), std::max(b.right, box.right),
+           std::max(b.bottom, box.bottom)};
+    }
+    _itemWidget[i] = w;
+  }
+  SpreadLabels(_boxes, WIDGET_GAP, _rises);
   // World-space canvases first, the screen overlay on top of them.
   for (auto mode : {Canvas::RenderMode::WorldSpace, Canvas::RenderMode::ScreenSpaceOverlay})
-    for (const UiDrawItem& item : _items) {
-      if (item.renderMode != mode || item.color.a <= 0.0f) continue;
-      Projection p(item, camera, screenHeight, pixelScale);
-      if (!p.Visible()) continue;
-      if (item.image) DrawImage(drawList, item, p, _fan);
+    for (std::size_t i = 0; i < _items.size(); ++i) {
+      const UiDrawItem& item = _items[i];
+      if (item.renderMode != mode) continue;
+      Projection p(item, camera, screenHeight, pixelScale, _itemWidget[i] == NO_WIDGET ? 0.0f : _rises[_itemWidget[i]]);
+      if (!drawn(item, p)) continue;
+      if (item.image && !DrawImage(drawList, item, p, _fan)) ReportMissing(item.image->Sprite(), Owner(item));
       if (item.text) DrawText(drawList, font, item, p);
     }
 }

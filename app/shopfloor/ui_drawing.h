@@ -1,16 +1,25 @@
 // Draws the engine's user interface (engine/ui/draw_list.h) with ImGui's draw lists: images
-// (plain rectangles of their colour, filled in part when asked; pictures are not loaded) and
-// texts, world-space canvases projected through the current camera under the screen
-// overlay canvases. Engine screen pixels have their origin at the bottom-left; ImGui's at the
-// top-left in window units, hence the flip and the pixel scale.
+// (their named picture from pictures.h, or a plain rectangle of their colour when they name
+// none, filled in part when asked) and texts, world-space canvases projected through the
+// current camera under the screen overlay canvases. The widgets of world-space canvases are
+// kept apart on screen (label_spread.h): a widget is the outermost rectangle under an object
+// that is not one. An image naming a picture that does not exist shows a placeholder and is
+// reported once per name. Engine screen pixels have their origin at the bottom-left; ImGui's
+// at the top-left in window units, hence the flip and the pixel scale.
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include "app/shopfloor/label_spread.h"
 #include "engine/ui/draw_list.h"
 
 struct ImDrawList;
 struct ImFont;
+
+namespace engine {
+class GameObject;
+}
 
 namespace shopfloor {
 
@@ -19,9 +28,20 @@ class UiDrawing {
   // screenHeight in engine pixels; pixelScale pixels per ImGui unit.
   void Draw(ImDrawList& drawList, ImFont* font, int screenHeight, float pixelScale);
 
+  // The picture names reported missing so far, in the order they were first drawn.
+  const std::vector<std::string>& MissingPictures() const { return _missing; }
+
  private:
+  void ReportMissing(const std::string& picture, const engine::GameObject* owner);
+
   std::vector<engine::ui::UiDrawItem> _items;
   std::vector<engine::Vector2> _fan;
+  // Per item, its widget's index in _widgets (or none); per widget, its screen box and rise.
+  std::vector<std::size_t> _itemWidget;
+  std::vector<const engine::GameObject*> _widgets;
+  std::vector<ScreenBox> _boxes;
+  std::vector<float> _rises;
+  std::vector<std::string> _missing;
 };
 
 }  // namespace shopfloor
