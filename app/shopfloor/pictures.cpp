@@ -154,11 +154,12 @@ void Flour(Painter& p) {
 
 void Cheese(Painter& p) {
   const ImVec4 yellow = rgb(1.0f, 0.83f, 0.2f), hole = rgb(0.86f, 0.64f, 0.08f);
-  p.Poly({{0.08f, 0.2f}, {0.92f, 0.2f}, {0.92f, 0.74f}}, yellow);
+  // The outline's mitre reaches past the sharp corner: that corner stands well inside.
+  p.Poly({{0.16f, 0.2f}, {0.92f, 0.2f}, {0.92f, 0.74f}}, yellow);
   p.Disc(0.64f, 0.33f, 0.065f, hole);
   p.Disc(0.8f, 0.5f, 0.055f, hole);
   p.Disc(0.82f, 0.29f, 0.04f, hole);
-  p.Outline({{0.08f, 0.2f}, {0.92f, 0.2f}, {0.92f, 0.74f}}, rgb(0.85f, 0.48f, 0.08f), EDGE * 1.3f);
+  p.Outline({{0.16f, 0.2f}, {0.92f, 0.2f}, {0.92f, 0.74f}}, rgb(0.85f, 0.48f, 0.08f), EDGE * 1.3f);
 }
 
 void Cake(Painter& p) {

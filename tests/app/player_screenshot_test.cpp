@@ -27,24 +27,9 @@ std::string ContentDir() {
   return dir && *dir ? dir : SHOPFLOOR_CONTENT_DIR;
 }
 
+using app_testing::HueCount;
 using app_testing::Image;
 using app_testing::Load;
-
-// Pixels of the colour's hue (the same direction in RGB space at 30% to 105% of its
-// brightness) inside the rectangle [x0, x1) x [y0, y1), top-left origin.
-int HueCount(const Image& image, float r, float g, float b, int x0, int y0, int x1, int y1) {
-  const float len = std::sqrt(r * r + g * g + b * b);
-  int hits = 0;
-  for (int y = std::max(y0, 0); y < std::min(y1, image.height); ++y)
-    for (int x = std::max(x0, 0); x < std::min(x1, image.width); ++x) {
-      const unsigned char* p = image.At(x, y);
-      float pr = p[0] / 255.0f, pg = p[1] / 255.0f, pb = p[2] / 255.0f;
-      float plen = std::sqrt(pr * pr + pg * pg + pb * pb);
-      if (plen < 0.3f * len || plen > 1.05f * len) continue;
-      if ((pr * r + pg * g + pb * b) / (plen * len) > 0.9985f) ++hits;
-    }
-  return hits;
-}
 
 // Pixels brighter than level in every channel inside the rectangle.
 int BrightCount(const Image& image, int level, int x0, int y0, int x1, int y1) {
@@ -100,8 +85,9 @@ TEST(PlayerScreenshotTest, ADragWalksThePlayerWithItsFullLabelAndTheStickUnderTh
   std::string png = (data.Path() / "player.png").string();
   // From the bottom middle to the right: a full push; held to the end of the run.
   std::string command = Quote(std::string(SHOPFLOOR_APP_TEST_DIR) + "/run_in_xvfb.sh") + " " + Quote(SHOPFLOOR_EXE) +
-                        " --content " + Quote(content.string()) + " --data-dir " + Quote((data.Path() / "saves").string()) +
-                        " --seconds 2 --drag 200,820,380,820 --screenshot " + Quote(png);
+                        " --content " + Quote(content.string()) + " --data-dir " +
+                        Quote((data.Path() / "saves").string()) + " --seconds 2 --drag 200,820,380,820 --screenshot " +
+                        Quote(png);
   auto r = RunCommand(command);
   ASSERT_EQ(r.exitCode, 0) << r.out;
   Image image = Load(png);
@@ -137,8 +123,8 @@ TEST(PlayerScreenshotTest, ThePlayerAtTheAppleTreeCarriesApples) {
   ASSERT_EQ(patched, 2);
   std::string png = (data.Path() / "tree.png").string();
   std::string command = Quote(std::string(SHOPFLOOR_APP_TEST_DIR) + "/run_in_xvfb.sh") + " " + Quote(SHOPFLOOR_EXE) +
-                        " --content " + Quote(content.string()) + " --data-dir " + Quote((data.Path() / "saves").string()) +
-                        " --seconds 3 --screenshot " + Quote(png);
+                        " --content " + Quote(content.string()) + " --data-dir " +
+                        Quote((data.Path() / "saves").string()) + " --seconds 3 --screenshot " + Quote(png);
   auto r = RunCommand(command);
   ASSERT_EQ(r.exitCode, 0) << r.out;
   Image image = Load(png);

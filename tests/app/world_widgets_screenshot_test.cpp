@@ -1,0 +1,134 @@
+// The world-canvas widgets of level 1 through the window. In a copy of the content whose
+// capacity panels have a pure blue backing: the apple shelf's panel shows the apple's picture
+// (red between blue on its rows) at the start; with a player who can carry nothing standing at
+// the milk crate, the full-stack label (pure green backing in the copy) keeps clear of the
+// crate's panel, which stands at the same height.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/app/png_image.h"
+#include "tests/app/run_process.h"
+
+namespace {
+using app_testing::Image;
+using app_testing::OfHue;
+using app_testing::Quote;
+namespace fs = std::filesystem;
+
+class WorldWidgetsScreenshotTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* dir = std::getenv("SHOPFLOOR_CONTENT");
+    fs::copy(dir && *dir ? dir : SHOPFLOOR_CONTENT_DIR, content, fs::copy_options::recursive);
+    SetBacking(content / "ui" / "capacity_panel.json", {0, 0, 1, 1});
+  }
+  // The colour of the template's child "Background".
+  static void SetBacking(const fs::path& file, const std::vector<float>& colour) {
+    nlohmann::json j = nlohmann::json::parse(std::ifstream(file));
+    int patched = 0;
+    for (auto& child : j["template"]["object"]["children"])
+      if (child["name"] == "Background")
+        for (auto& component : child["components"])
+          if (component["type"] == "Image") {
+            component["fields"]["color"] = colour;
+            ++patched;
+          }
+    ASSERT_EQ(patched, 1) << file;
+    std::ofstream(file) << j.dump(1);
+  }
+  // Calls patch on every object of level 1 in the copy.
+  void PatchLevel(const std::function<void(nlohmann::json&)>& patch) {
+    fs::path level = content / "scene_flow" / "scenes" / "level_01.json";
+    nlohmann::json scene = nlohmann::json::parse(std::ifstream(level));
+    std::function<void(nlohmann::json&)> walk = [&](nlohmann::json& object) {
+      patch(object);
+      if (object.contains("children"))
+        for (auto& child : object["children"]) walk(child);
+    };
+    for (auto& object : scene["scene"]["objects"]) walk(object);
+    std::ofstream(level) << scene.dump(1);
+  }
+  Image Screenshot(const std::string& run) {
+    std::string png = (data.Path() / "shot.png").string();
+    auto r =
+        app_testing::RunCommand(Quote(std::string(SHOPFLOOR_APP_TEST_DIR) + "/run_in_xvfb.sh") + " " +
+                                Quote(SHOPFLOOR_EXE) + " --content " + Quote(content.string()) + " --data-dir " +
+                                Quote((data.Path() / "saves").string()) + " " + run + " --screenshot " + Quote(png));
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(r.out.find("No picture is named"), std::string::npos) << r.out;
+    Image image = app_testing::Load(png);
+    EXPECT_TRUE(image.pixels) << r.out;
+    return image;
+  }
+  static bool Blue(const Image& image, int x, int y) { return OfHue(image.At(x, y), 0, 0, 1); }
+
+  app_testing::TempFolder data;
+  fs::path content = data.Path() / "content";
+};
+
+TEST_F(WorldWidgetsScreenshotTest, TheAppleShelfsPanelShowsTheApple) {
+  Image image = Screenshot("--frames 300");
+  ASSERT_TRUE(image.pixels);
+  // Apple red with the panel's blue on both sides on its row, a little way off.
+  int inside = 0, panel = 0;
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x) {
+      if (Blue(image, x, y)) ++panel;
+      if (!OfHue(image.At(x, y), 0.88f, 0.12f, 0.12f)) continue;
+      bool left = false, right = false;
+      for (int d = 1; d <= 40; ++d) {
+        left = left || (x - d >= 0 && Blue(image, x - d, y));
+        right = right || (x + d < image.width && Blue(image, x + d, y));
+      }
+      if (left && right) ++inside;
+    }
+  EXPECT_GT(panel, 2000) << "a capacity panel shows";
+  EXPECT_GT(inside, 100) << "apple red inside it";
+}
+
+TEST_F(WorldWidgetsScreenshotTest, TheFullStackLabelKeepsClearOfThePanelBesideIt) {
+  SetBacking(content / "ui" / "max_label.json", {0, 1, 0, 1});
+  float crate = 0;
+  int found = 0;
+  PatchLevel([&](nlohmann::json& object) {
+    if (object.value("name", "") == "Milk Crate" && object.contains("position")) {
+      crate = object["position"][0].get<float>();
+      ++found;
+    }
+  });
+  ASSERT_EQ(found, 1);
+  PatchLevel([&](nlohmann::json& object) {
+    if (object.value("name", "") == "Player Rig") object["position"] = {crate - 0.2f, 0, 0};
+    if (object.contains("components"))
+      for (auto& component : object["components"])
+        if (component["type"] == "UpgradeModule") component["fields"]["_minCapacity"] = 0;
+  });
+  Image image = Screenshot("--seconds 3");
+  ASSERT_TRUE(image.pixels);
+  // Drawn over a panel, the label's edge would meet the panel's blue: no label green with blue
+  // within two pixels of it.
+  int label = 0, covered = 0;
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x) {
+      if (!OfHue(image.At(x, y), 0, 1, 0)) continue;
+      ++label;
+      bool touches = false;
+      for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+          int nx = x + dx, ny = y + dy;
+          touches = touches || (nx >= 0 && ny >= 0 && nx < image.width && ny < image.height && Blue(image, nx, ny));
+        }
+      if (touches) ++covered;
+    }
+  EXPECT_GT(label, 2000) << "the full-stack label shows";
+  EXPECT_EQ(covered, 0) << "the label meets a panel";
+}
+
+}  // namespace
