@@ -1,5 +1,6 @@
-// The pictures the front-end draws from shapes: every picture the content names exists, and
-// each stays inside its frame, in the middle square of a frame wider than tall.
+// The pictures the front-end draws from shapes: every good of the content names an icon, every
+// picture the content names exists, and each stays inside its frame, in the middle square of a
+// frame wider than tall.
 #include "app/shopfloor/pictures.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -18,15 +20,23 @@
 
 namespace {
 
-// The picture names of the content: its sprites' pictures and the pictures images name.
-std::set<std::string> ContentPictures() {
-  std::set<std::string> names;
+// What the content names: its sprites' pictures and the pictures images name, and the goods
+// (item types) that name no icon.
+struct ContentNames {
+  std::set<std::string> pictures;
+  std::vector<std::string> goodsWithoutIcon;
+};
+
+ContentNames ReadContent() {
+  ContentNames names;
   std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& j) {
     if (j.is_object()) {
       const auto type = j.find("type");
-      const bool named = type != j.end() && type->is_string() && j.contains("fields");
-      if (named && *type == "Sprite") names.insert(j["fields"].value("picture", ""));
-      if (named && *type == "Image") names.insert(j["fields"].value("sprite", ""));
+      const bool typed = type != j.end() && type->is_string() && j.contains("fields");
+      if (typed && *type == "Sprite") names.pictures.insert(j["fields"].value("picture", ""));
+      if (typed && *type == "Image") names.pictures.insert(j["fields"].value("sprite", ""));
+      if (typed && *type == "WorldItemType" && !j["fields"].contains("icon"))
+        names.goodsWithoutIcon.push_back(j.value("id", "?"));
       for (auto& [key, value] : j.items()) walk(value);
     } else if (j.is_array()) {
       for (auto& value : j) walk(value);
@@ -34,15 +44,16 @@ std::set<std::string> ContentPictures() {
   };
   for (auto& e : std::filesystem::recursive_directory_iterator(testing_support::RepoContent()))
     if (e.path().extension() == ".json") walk(nlohmann::json::parse(std::ifstream(e.path())));
-  names.erase("");
+  names.pictures.erase("");
   return names;
 }
 
-TEST(PicturesTest, EveryPictureTheContentNamesIsDrawn) {
-  std::set<std::string> named = ContentPictures();
-  for (const char* good : {"apple", "milk", "juice", "bread", "flour", "cheese", "banknote", "arrow"})
-    EXPECT_TRUE(named.count(good)) << "the content names no picture " << good;
-  for (const std::string& name : named) {
+// A good without an icon would show a blank square in the panels and bubbles.
+TEST(PicturesTest, EveryGoodHasAnIconAndEveryPictureTheContentNamesIsDrawn) {
+  ContentNames content = ReadContent();
+  EXPECT_EQ(content.goodsWithoutIcon, std::vector<std::string>{});
+  EXPECT_TRUE(content.pictures.count("apple")) << "the walk finds the content's pictures";
+  for (const std::string& name : content.pictures) {
     app_testing::ImGuiFrame frame;
     EXPECT_TRUE(shopfloor::DrawPicture(frame.DrawList(), name, {{0, 100}, {100, 0}, {0, -100}}, {1, 1, 1, 1}))
         << "no picture is drawn for \"" << name << "\"";
