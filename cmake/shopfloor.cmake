@@ -21,6 +21,14 @@ function(shopfloor_test_headers target)
     <functional> <map> <memory> <string> <unordered_map> <vector>)
 endfunction()
 
+# shopfloor_unity(<target>): with SHOPFLOOR_UNITY, the target's files compile in batches, so the
+# headers they share are parsed once per batch. Eight files per batch keeps an edit's rebuild short.
+function(shopfloor_unity target)
+  if(SHOPFLOOR_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  endif()
+endfunction()
+
 # shopfloor_test_suite(<folder> [DEPS targets...])
 # One GoogleTest executable per tests/<folder>, from every .cpp in it (callable from tests/
 # or from the folder's own CMakeLists.txt).
@@ -35,6 +43,7 @@ function(shopfloor_test_suite folder)
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} shopfloor_testing GTest::gtest GTest::gtest_main)
   shopfloor_test_headers(${target})
+  shopfloor_unity(${target})
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "SHOPFLOOR_CONTENT=${PROJECT_SOURCE_DIR}/content")
 endfunction()
