@@ -1,5 +1,13 @@
 # Helpers shared by every folder's CMakeLists.
 
+# shopfloor_unity(<target>): with SHOPFLOOR_UNITY, the target's files compile in batches, so the
+# headers they share are parsed once per batch. Eight files per batch keeps an edit's rebuild short.
+function(shopfloor_unity target)
+  if(SHOPFLOOR_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  endif()
+endfunction()
+
 # shopfloor_library(<name> [DEPS targets...])
 # One shared library per layer folder, from every .cpp below it. Shared, so that the types
 # and start-up hooks that register themselves at static initialisation are always present.
@@ -12,6 +20,7 @@ function(shopfloor_library name)
   set_target_properties(${name} PROPERTIES OUTPUT_NAME shopfloor_${name})
   # The formatting library and the standard headers every layer uses, parsed once per library.
   target_precompile_headers(${name} PRIVATE <fmt/format.h> <functional> <map> <memory> <string> <unordered_map> <vector>)
+  shopfloor_unity(${name})
 endfunction()
 
 # shopfloor_test_headers(<target>): the test framework, the JSON library and the common standard
@@ -35,6 +44,7 @@ function(shopfloor_test_suite folder)
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} shopfloor_testing GTest::gtest GTest::gtest_main)
   shopfloor_test_headers(${target})
+  shopfloor_unity(${target})
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "SHOPFLOOR_CONTENT=${PROJECT_SOURCE_DIR}/content")
 endfunction()

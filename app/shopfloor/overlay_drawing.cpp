@@ -12,7 +12,7 @@ namespace {
 constexpr float DEFAULT_FONT_SIZE = 18.0f;
 // The backing reaches this far (in ImGui units) beyond the elements.
 constexpr float PADDING = 6.0f;
-const ImVec4 BACKING{0.11f, 0.12f, 0.14f, 1.0f};
+const ImVec4 OVERLAY_BACKING{0.11f, 0.12f, 0.14f, 1.0f};
 
 float FontSize(const engine::DebugOverlayElement& e, float pixelScale) {
   return (e.fontSize > 0 ? static_cast<float>(e.fontSize) : DEFAULT_FONT_SIZE) / pixelScale;
@@ -38,7 +38,7 @@ void DrawDebugOverlay(ImFont* font, float pixelScale) {
   ImGui::SetNextWindowSize({hi.x - lo.x + 2 * PADDING, hi.y - lo.y + 2 * PADDING});
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
   ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
-  ImGui::PushStyleColor(ImGuiCol_WindowBg, BACKING);
+  ImGui::PushStyleColor(ImGuiCol_WindowBg, OVERLAY_BACKING);
   constexpr ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
                                      ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing |
                                      ImGuiWindowFlags_NoNav;

@@ -4,19 +4,19 @@
 
 namespace engine {
 namespace {
-struct State {
+struct HapticsState {
   bool enabled = true;
   std::vector<HapticPreset> played;
 };
-State& S() { return StaticState<State>(); }
+HapticsState& Haptic() { return StaticState<HapticsState>(); }
 }  // namespace
 
 void Haptics::Play(HapticPreset preset) {
-  if (S().enabled) S().played.push_back(preset);
+  if (Haptic().enabled) Haptic().played.push_back(preset);
 }
-bool Haptics::Enabled() { return S().enabled; }
-void Haptics::SetEnabled(bool enabled) { S().enabled = enabled; }
-const std::vector<HapticPreset>& Haptics::Played() { return S().played; }
+bool Haptics::Enabled() { return Haptic().enabled; }
+void Haptics::SetEnabled(bool enabled) { Haptic().enabled = enabled; }
+const std::vector<HapticPreset>& Haptics::Played() { return Haptic().played; }
 
 const char* Haptics::Name(HapticPreset preset) {
   switch (preset) {

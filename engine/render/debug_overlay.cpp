@@ -5,13 +5,13 @@
 
 namespace engine {
 namespace {
-struct State {
+struct OverlayState {
   std::vector<DebugOverlayElement> elements;  // entries past count hold older frames
   std::size_t count = 0;
   std::size_t previousCount = 0;
   int frame = -1;
 };
-State& S() { return StaticState<State>(); }
+OverlayState& Overlay() { return StaticState<OverlayState>(); }
 
 int CurrentFrame() {
   World* w = World::TryCurrent();
@@ -20,7 +20,7 @@ int CurrentFrame() {
 
 // Starts this frame's list when the last one belongs to an earlier frame.
 void Roll() {
-  State& s = S();
+  OverlayState& s = Overlay();
   int frame = CurrentFrame();
   if (s.frame == frame) return;
   // Only the frame just before keeps its clicks.
@@ -31,7 +31,7 @@ void Roll() {
 
 bool Add(DebugOverlayElement::Kind kind, const Rect& rect, std::string_view text, int fontSize) {
   Roll();
-  State& s = S();
+  OverlayState& s = Overlay();
   std::size_t i = s.count++;
   if (i == s.elements.size()) s.elements.emplace_back();
   DebugOverlayElement& e = s.elements[i];
@@ -55,11 +55,11 @@ void DebugOverlay::Label(const Rect& rect, std::string_view text, int fontSize) 
 
 std::span<const DebugOverlayElement> DebugOverlay::Elements() {
   Roll();
-  return {S().elements.data(), S().count};
+  return {Overlay().elements.data(), Overlay().count};
 }
 
 void DebugOverlay::ReportClick(std::size_t index) {
-  State& s = S();
+  OverlayState& s = Overlay();
   if (s.frame == CurrentFrame() && index < s.count) s.elements[index].clicked = true;
 }
 

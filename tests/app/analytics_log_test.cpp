@@ -22,22 +22,19 @@
 #include "mvvm/data_model.h"
 #include "scene_management/world_graph_manager.h"
 #include "tests/app/run_process.h"
+#include "tests/testing/repo_content.h"
 
 namespace {
+using testing_support::RepoContent;
 namespace SM = corvane::SceneManagement::Runtime;
 namespace rt = corvane::MVVM::Runtime;
 using Strings = std::vector<std::string>;
-
-std::string Content() {
-  const char* dir = std::getenv("SHOPFLOOR_CONTENT");
-  return dir && *dir ? dir : SHOPFLOOR_CONTENT_DIR;
-}
 
 class AnalyticsLogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::DriverOptions options;
-    options.content = Content();
+    options.content = RepoContent();
     options.dataDir = data.Path();
     options.firstScene = shopfloor::FindFirstScene(options.content);
     driver = std::make_unique<engine::Driver>(options);

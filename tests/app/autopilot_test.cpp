@@ -18,23 +18,20 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/app/run_process.h"
+#include "tests/testing/repo_content.h"
 
 namespace {
+using testing_support::RepoContent;
 using app_testing::Quote;
 using app_testing::RunCommand;
 using Json = nlohmann::ordered_json;
 
 constexpr int GAME_SECONDS = 3600;
 
-std::string Content() {
-  const char* dir = std::getenv("SHOPFLOOR_CONTENT");
-  return dir && *dir ? dir : SHOPFLOOR_CONTENT_DIR;
-}
-
 TEST(AutopilotTest, PlaysLevelOneToItsCompletionBuyingEverySpotInOrder) {
   app_testing::TempFolder temp;
   auto report = temp.Path() / "report.json";
-  auto r = RunCommand(Quote(SHOPFLOOR_EXE) + " --content " + Quote(Content()) + " --data-dir " +
+  auto r = RunCommand(Quote(SHOPFLOOR_EXE) + " --content " + Quote(RepoContent().string()) + " --data-dir " +
                       Quote((temp.Path() / "data").string()) + " --headless --bot --seed 7 --seconds " +
                       std::to_string(GAME_SECONDS) + " --report " + Quote(report.string()));
   ASSERT_EQ(r.exitCode, 0) << r.out;
@@ -85,7 +82,7 @@ TEST(AutopilotTest, PlaysLevelOneToItsCompletionBuyingEverySpotInOrder) {
   std::cout << "level 1 completed at " << previous << " s of game time\n";
 
   // A restart on the same folder resumes in level 2, where the last purchase led.
-  auto again = RunCommand(Quote(SHOPFLOOR_EXE) + " --content " + Quote(Content()) + " --data-dir " +
+  auto again = RunCommand(Quote(SHOPFLOOR_EXE) + " --content " + Quote(RepoContent().string()) + " --data-dir " +
                           Quote((temp.Path() / "data").string()) + " --headless --bot --seed 7 --seconds 2");
   ASSERT_EQ(again.exitCode, 0) << again.out;
   EXPECT_NE(again.out.find("shopfloor: level 2 loaded: Level_02"), std::string::npos) << again.out;
@@ -98,7 +95,7 @@ TEST(AutopilotTest, ARunKilledMidwayResumesFromItsLastAutosaveAndCompletesTheLev
   app_testing::TempFolder temp;
   const std::string data = Quote((temp.Path() / "data").string());
   const std::string log = Quote((temp.Path() / "first.log").string());
-  const std::string game = Quote(SHOPFLOOR_EXE) + " --content " + Quote(Content()) + " --data-dir " + data +
+  const std::string game = Quote(SHOPFLOOR_EXE) + " --content " + Quote(RepoContent().string()) + " --data-dir " + data +
                            " --headless --bot --seed 7 --seconds " + std::to_string(GAME_SECONDS);
   auto killed = RunCommand("sh -c '" + game + " > " + log + " 2>/dev/null & pid=$!; " +
                            "until grep -q \"2:00 of game time\" " + log + " 2>/dev/null; do " +

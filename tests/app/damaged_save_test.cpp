@@ -8,25 +8,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/app/json_file.h"
 #include "tests/app/run_process.h"
+#include "tests/testing/repo_content.h"
 
 namespace {
+using app_testing::ReadJson;
+using testing_support::RepoContent;
 using app_testing::Quote;
 using app_testing::RunCommand;
 namespace fs = std::filesystem;
 
-nlohmann::json ReadJson(const fs::path& file) {
-  std::ifstream in(file);
-  return nlohmann::json::parse(in);
-}
-
-std::string Content() {
-  const char* dir = std::getenv("SHOPFLOOR_CONTENT");
-  return dir && *dir ? dir : SHOPFLOOR_CONTENT_DIR;
-}
-
 std::string Bot(const app_testing::TempFolder& data, const std::string& args) {
-  return Quote(SHOPFLOOR_EXE) + " --content " + Quote(Content()) + " --data-dir " + Quote(data.Path().string()) +
+  return Quote(SHOPFLOOR_EXE) + " --content " + Quote(RepoContent().string()) + " --data-dir " + Quote(data.Path().string()) +
          " --headless --bot " + args;
 }
 

@@ -11,19 +11,16 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/app/run_process.h"
+#include "tests/testing/repo_content.h"
 
 namespace {
+using testing_support::RepoContent;
 using app_testing::Quote;
 using app_testing::RunCommand;
 using Json = nlohmann::ordered_json;
 
-std::string Content() {
-  const char* dir = std::getenv("SHOPFLOOR_CONTENT");
-  return dir && *dir ? dir : SHOPFLOOR_CONTENT_DIR;
-}
-
 std::string Game(const std::filesystem::path& data, const std::string& args) {
-  return Quote(SHOPFLOOR_EXE) + " --content " + Quote(Content()) + " --data-dir " + Quote(data.string()) +
+  return Quote(SHOPFLOOR_EXE) + " --content " + Quote(RepoContent().string()) + " --data-dir " + Quote(data.string()) +
          " --headless --bot " + args;
 }
 

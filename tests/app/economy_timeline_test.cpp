@@ -11,24 +11,21 @@
 #include "game/common/economy_snapshot.h"
 #include "mvvm/data_model_property.h"
 #include "tests/testing/driver_fixture.h"
+#include "tests/testing/repo_content.h"
 
 namespace {
-namespace rt = Game::Scripts::Runtime;
+using testing_support::RepoContent;
+namespace game_rt = Game::Scripts::Runtime;
 using shopfloor::EconomyTimeline;
-
-std::filesystem::path Content() {
-  const char* dir = std::getenv("SHOPFLOOR_CONTENT");
-  return dir && *dir ? dir : SHOPFLOOR_CONTENT_DIR;
-}
 
 class EconomyTimelineTest : public testing_support::DriverTest {};
 
 TEST_F(EconomyTimelineTest, ARowEveryTenGameSecondsWithTheBalanceOfThatMoment) {
   EXPECT_FALSE(EconomyTimeline::ContentHasBalance());
   EXPECT_THROW(EconomyTimeline(), std::exception);
-  engine::AssetStore::LoadFolder(Content() / "models");
+  engine::AssetStore::LoadFolder(RepoContent() / "models");
   auto* money = engine::AssetStore::Get<corvane::MVVM::Runtime::DataModelProperty<std::int32_t>>(
-      rt::EconomySnapshot::WALLET_BALANCE);
+      game_rt::EconomySnapshot::WALLET_BALANCE);
   ASSERT_TRUE(money);
   ASSERT_TRUE(EconomyTimeline::ContentHasBalance());
   money->SetValue(5);

@@ -13,16 +13,13 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/app/png_image.h"
+#include "tests/app/json_file.h"
 #include "tests/app/run_process.h"
 
 namespace {
+using app_testing::ReadJson;
 using app_testing::Quote;
 using app_testing::RunCommand;
-
-nlohmann::json ReadJson(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  return nlohmann::json::parse(in);
-}
 
 const std::string EXE = SHOPFLOOR_EXE;
 // The content every suite runs with (CTest sets it), else the project's own.

@@ -10,19 +10,16 @@
 #include "engine/asset_store.h"
 #include "mvvm/data_model_property.h"
 #include "tests/testing/driver_fixture.h"
+#include "tests/testing/repo_content.h"
 
 namespace {
+using testing_support::RepoContent;
 namespace rt = Game::Scripts::Runtime;
-
-std::filesystem::path Content() {
-  const char* dir = std::getenv("SHOPFLOOR_CONTENT");
-  return dir && *dir ? dir : SHOPFLOOR_CONTENT_DIR;
-}
 
 class InvariantWatchTest : public testing_support::DriverTest {};
 
 TEST_F(InvariantWatchTest, ChecksEveryGameMinute) {
-  engine::AssetStore::LoadFolder(Content() / "models");
+  engine::AssetStore::LoadFolder(RepoContent() / "models");
   auto* money = engine::AssetStore::Get<corvane::MVVM::Runtime::DataModelProperty<std::int32_t>>(
       rt::EconomySnapshot::WALLET_BALANCE);
   ASSERT_TRUE(money);

@@ -22,21 +22,18 @@
 #include "engine/log.h"
 #include "mvvm/members/properties.h"
 #include "tests/app/run_process.h"
+#include "tests/testing/repo_content.h"
 
 namespace {
+using testing_support::RepoContent;
 using shopfloor::DebugPanel;
 using Rgb = std::array<int, 3>;
-
-std::string Content() {
-  const char* dir = std::getenv("SHOPFLOOR_CONTENT");
-  return dir && *dir ? dir : SHOPFLOOR_CONTENT_DIR;
-}
 
 class PanelDrawingTest : public ::testing::Test {
  protected:
   void Open(int width, int height) {
     engine::DriverOptions options;
-    options.content = Content();
+    options.content = RepoContent();
     options.dataDir = data.Path();
     options.firstScene = shopfloor::FindFirstScene(options.content);
     driver = std::make_unique<engine::Driver>(options);

@@ -11,7 +11,7 @@ using engine::PlatformInput;
 using engine::Vector2;
 using namespace engine::ui;
 
-std::vector<std::string> g_events;
+std::vector<std::string> g_uiEvents;
 
 // Logs the pointer events it receives, with its object's name.
 class Clicker : public engine::Component,
@@ -24,7 +24,7 @@ class Clicker : public engine::Component,
   void OnPointerClick(PointerEventData&) override { Log("click"); }
 
  protected:
-  void Log(const std::string& what) { g_events.push_back(GetGameObject()->Name() + " " + what); }
+  void Log(const std::string& what) { g_uiEvents.push_back(GetGameObject()->Name() + " " + what); }
 };
 
 class Recorder : public Clicker, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
@@ -38,7 +38,7 @@ class UiEventsTest : public ui_testing::UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    g_events.clear();
+    g_uiEvents.clear();
     Step();  // the event system starts
   }
   GameObject* Element(GameObject* parent, const char* name, engine::Rect r) {
@@ -63,7 +63,7 @@ TEST_F(UiEventsTest, AClickIsAPressAndAReleaseOverTheSameReceiver) {
   At(250, 50, 'r');  // released over another element: no click
   At(250, 50, 'p');
   At(260, 55, 'r');
-  EXPECT_EQ(g_events, (std::vector<std::string>{"a down", "a up", "a click", "a down", "a up", "b down", "b up",
+  EXPECT_EQ(g_uiEvents, (std::vector<std::string>{"a down", "a up", "a click", "a down", "a up", "b down", "b up",
                                                 "b click"}));
 }
 
@@ -73,7 +73,7 @@ TEST_F(UiEventsTest, APressAndReleaseInOneFrameStillClicks) {
   PlatformInput::PressPointer();
   PlatformInput::ReleasePointer();
   Step();
-  EXPECT_EQ(g_events, (std::vector<std::string>{"a down", "a up", "a click"}));
+  EXPECT_EQ(g_uiEvents, (std::vector<std::string>{"a down", "a up", "a click"}));
 }
 
 TEST_F(UiEventsTest, TheTopmostElementReceivesTheEventAndParentsHandleForChildren) {
@@ -85,7 +85,7 @@ TEST_F(UiEventsTest, TheTopmostElementReceivesTheEventAndParentsHandleForChildre
   At(20, 20, 'r');
   At(250, 250, 'p');
   At(250, 250, 'r');
-  EXPECT_EQ(g_events, (std::vector<std::string>{"panel down", "panel up", "panel click", "cover down", "cover up",
+  EXPECT_EQ(g_uiEvents, (std::vector<std::string>{"panel down", "panel up", "panel click", "cover down", "cover up",
                                                 "cover click"}));
 }
 
@@ -103,7 +103,7 @@ TEST_F(UiEventsTest, AHigherSortingOrderWinsAndCanvasGroupsLetThePointerThrough)
   overlay->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
   At(50, 50, 'p');
   At(50, 50, 'r');
-  EXPECT_EQ(g_events, (std::vector<std::string>{"high down", "high up", "high click", "low down", "low up",
+  EXPECT_EQ(g_uiEvents, (std::vector<std::string>{"high down", "high up", "high click", "low down", "low up",
                                                 "low click"}));
 }
 
@@ -115,7 +115,7 @@ TEST_F(UiEventsTest, DragsBeginPastTheThresholdAndSuppressTheClick) {
   At(65, 50);  // no movement, no drag event
   At(90, 50);
   At(300, 50, 'r');
-  EXPECT_EQ(g_events, (std::vector<std::string>{"a down", "a begin", "a drag 10", "a drag 25", "a drag 210", "a up",
+  EXPECT_EQ(g_uiEvents, (std::vector<std::string>{"a down", "a begin", "a drag 10", "a drag 25", "a drag 210", "a up",
                                                 "a end"}));
 }
 
@@ -126,7 +126,7 @@ TEST_F(UiEventsTest, AReceiverDestroyedWhileHeldIsForgotten) {
   GameObject::Destroy(a);
   At(80, 50);
   At(80, 50, 'r');
-  EXPECT_EQ(g_events, (std::vector<std::string>{"a down"}));
+  EXPECT_EQ(g_uiEvents, (std::vector<std::string>{"a down"}));
 }
 
 TEST_F(UiEventsTest, ButtonsClickOnlyWhileInteractable) {

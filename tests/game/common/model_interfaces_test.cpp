@@ -14,7 +14,7 @@
 #include "tests/testing/repo_content.h"
 
 namespace {
-namespace rt = corvane::MVVM::Runtime;
+namespace mvvm_rt = corvane::MVVM::Runtime;
 
 class ModelInterfacesTest : public testing_support::DriverTest {};
 
@@ -22,14 +22,14 @@ using testing_support::RepoContent;
 
 TEST_F(ModelInterfacesTest, GameInterfacesFindEveryMemberOfTheShippedModels) {
   engine::AssetStore::LoadFolder(RepoContent() / "models");
-  auto* sceneModel = engine::AssetStore::Get<rt::DataModel>("SceneManagerModel");
-  auto* tutorialModel = engine::AssetStore::Get<rt::DataModel>("TutorialModel");
-  auto* upgradesModel = engine::AssetStore::Get<rt::DataModel>("CharacterUpgradesModel");
+  auto* sceneModel = engine::AssetStore::Get<mvvm_rt::DataModel>("SceneManagerModel");
+  auto* tutorialModel = engine::AssetStore::Get<mvvm_rt::DataModel>("TutorialModel");
+  auto* upgradesModel = engine::AssetStore::Get<mvvm_rt::DataModel>("CharacterUpgradesModel");
   ASSERT_TRUE(sceneModel && tutorialModel && upgradesModel);
 
-  rt::SceneManagerModelInterface scene(sceneModel);
-  rt::TutorialInterface tutorial(tutorialModel);
-  rt::CharacterUpgradesInterface upgrades(upgradesModel);
+  mvvm_rt::SceneManagerModelInterface scene(sceneModel);
+  mvvm_rt::TutorialInterface tutorial(tutorialModel);
+  mvvm_rt::CharacterUpgradesInterface upgrades(upgradesModel);
   EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
   EXPECT_EQ(scene.CurrentLevelNumber.Value(), 1);
   EXPECT_EQ(scene.NextSceneGUID.Reference()->Name(), "NextSceneGUID");
@@ -38,7 +38,7 @@ TEST_F(ModelInterfacesTest, GameInterfacesFindEveryMemberOfTheShippedModels) {
   EXPECT_EQ(upgrades.InventoryCapacityLevel.Reference()->Name(), "InventoryCapacityLevel");
 
   // An interface over a model without those members logs each handle and leaves it empty.
-  rt::CharacterUpgradesInterface mismatched(tutorialModel);
+  mvvm_rt::CharacterUpgradesInterface mismatched(tutorialModel);
   EXPECT_FALSE(mismatched.InventoryCapacityLevel.HasReference());
   EXPECT_EQ(log.Texts(engine::LogType::Error),
             std::vector<std::string>{"<b>DataModelInterface</b>: Can't restore reference to member with guid hash "

@@ -4,7 +4,6 @@
 // of the cross-level save, so going back to level 1 finds it as it was left.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -22,6 +21,7 @@
 #include "game/inventory/world_item_type.h"
 #include "game/saving/level_save_controller.h"
 #include "scene_management/world_graph_manager.h"
+#include "tests/testing/repo_content.h"
 
 namespace {
 
@@ -33,11 +33,7 @@ using Game::Scripts::Runtime::Interactions::PurchasingSpot;
 using Game::Scripts::Runtime::Interactions::Openable::OpenableContent;
 using Game::Scripts::Runtime::Saving::LevelSaveController;
 using Strings = std::vector<std::string>;
-
-fs::path RepoContent() {
-  if (const char* env = std::getenv("SHOPFLOOR_CONTENT")) return env;
-  return fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "content";
-}
+using testing_support::RepoContent;
 
 class LevelTwoTest : public ::testing::Test {
  protected:
@@ -134,12 +130,12 @@ class LevelTwoTest : public ::testing::Test {
   fs::path dataDir;
 };
 
-struct Purchase {
+struct HallPurchase {
   std::string name;
   int price;
 };
 // The market hall's purchase order and prices, branch by branch.
-const std::vector<Purchase> ORDER{{"Milk Shelf", 40},
+const std::vector<HallPurchase> HALL_ORDER{{"Milk Shelf", 40},
                                   {"Juice Press", 90},
                                   {"Juice Shelf", 120},
                                   {"Bigger Stack I", 160},
@@ -166,15 +162,15 @@ TEST_F(LevelTwoTest, LoadsWithoutErrorsAndOffersItsSpotsInOrderUpToTheLevelsComp
   EXPECT_EQ(Errors(), Strings{});
   EXPECT_TRUE(log.Texts(engine::LogType::Warning).empty()) << log.Texts(engine::LogType::Warning).front();
   std::vector<OpenableContent*> contents = Listed<OpenableContent>();
-  ASSERT_EQ(contents.size(), ORDER.size());
+  ASSERT_EQ(contents.size(), HALL_ORDER.size());
   for (OpenableContent* content : contents) EXPECT_FALSE(content->IsOpened()) << content->GetGameObject()->Name();
   const int completed = CompletedLevels();
   int previousPrice = 500;  // level 1's dearest purchase
-  for (const Purchase& purchase : ORDER) {
+  for (const HallPurchase& purchase : HALL_ORDER) {
     SCOPED_TRACE(purchase.name);
     ASSERT_EQ(Shown(), Strings{purchase.name});
     EXPECT_EQ(Content(purchase.name)->ProgressGoal(), purchase.price);
-    EXPECT_GT(purchase.price, &purchase == &ORDER.front() ? 0 : previousPrice);
+    EXPECT_GT(purchase.price, &purchase == &HALL_ORDER.front() ? 0 : previousPrice);
     previousPrice = purchase.price;
     const bool stairs = purchase.name.rfind("Staircase", 0) == 0;
     if (stairs) {
@@ -198,7 +194,7 @@ TEST_F(LevelTwoTest, TheCheesePressOnTheTopFloorTurnsMilkIntoCheese) {
   Launch();
   WorldGraphManager::TryLoadNextLevel();
   WaitFor("Level_02");
-  for (const Purchase& purchase : ORDER)
+  for (const HallPurchase& purchase : HALL_ORDER)
     if (purchase.name != "Complete the Market Hall") Buy(purchase.name);
   Add("Cheese Press Input", "Milk", 2);
   for (int i = 0; i < 150; ++i) driver->Step(0.1f);
