@@ -177,12 +177,12 @@ TEST(ExecutableTest, ProgressPersistsInTheDefaultDataFolder) {
   EXPECT_FALSE(std::filesystem::exists(home.Path() / "unused"));
 }
 
-using app_testing::Image;
+using app_testing::PngImage;
 using app_testing::Load;
 
 // Share of the pixels whose colour is the given colour under some lighting: the same
 // direction in RGB space, at 30% to 105% of its brightness.
-double ShareOfHue(const Image& image, float r, float g, float b) {
+double ShareOfHue(const PngImage& image, float r, float g, float b) {
   const float len = std::sqrt(r * r + g * g + b * b);
   int hits = 0;
   for (int y = 0; y < image.height; ++y)
@@ -197,7 +197,7 @@ double ShareOfHue(const Image& image, float r, float g, float b) {
   return static_cast<double>(hits) / (image.width * image.height);
 }
 
-double ShareOfExact(const Image& image, int r, int g, int b, int tolerance = 2) {
+double ShareOfExact(const PngImage& image, int r, int g, int b, int tolerance = 2) {
   int hits = 0;
   for (int y = 0; y < image.height; ++y)
     for (int x = 0; x < image.width; ++x) {
@@ -214,7 +214,7 @@ TEST(ExecutableTest, ScreenshotShowsThePreviewStore) {
   ASSERT_EQ(r.exitCode, 0) << r.out;
   EXPECT_NE(r.out.find("shopfloor: started in a window, scenes: StorePreview"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("shopfloor: done after 120 frames"), std::string::npos) << r.out;
-  Image image = Load(png);
+  PngImage image = Load(png);
   ASSERT_TRUE(image.pixels) << "no PNG at " << png << "\n" << r.out;
   EXPECT_EQ(image.width, 540);
   EXPECT_EQ(image.height, 960);
@@ -247,7 +247,7 @@ TEST(ExecutableTest, DefaultWindowFitsA768PixelScreenAndTheDebugPanelIsOpaque) {
   auto r = RunCommand("XVFB_SCREEN=1366x768x24 " + Quote(XVFB) + " " + Quote(EXE) + " --content " + Quote(CONTENT) +
                       " --data-dir " + Quote(data.Path().string()) + " --frames 30 --debug-panel --screenshot " + Quote(png));
   ASSERT_EQ(r.exitCode, 0) << r.out;
-  Image image = Load(png);
+  PngImage image = Load(png);
   ASSERT_TRUE(image.pixels) << r.out;
   EXPECT_EQ(image.width, 396);
   EXPECT_EQ(image.height, 704);
@@ -268,7 +268,7 @@ TEST(ExecutableTest, QuitSignalEndsTheWindowedRunThroughTheApplicationQuit) {
   auto r = RunCommand("TERMINATE_AFTER='shopfloor: saves go to' " + Quote(XVFB) + " " + Game(data, "--screenshot " + Quote(png)));
   ASSERT_EQ(r.exitCode, 0) << r.out;
   EXPECT_NE(r.out.find("shopfloor: quit after "), std::string::npos) << r.out;
-  Image image = Load(png);  // the picture is still written
+  PngImage image = Load(png);  // the picture is still written
   ASSERT_TRUE(image.pixels) << r.out;
   EXPECT_EQ(image.width, 540);
 }

@@ -28,11 +28,11 @@ std::string ContentDir() {
 }
 
 using app_testing::HueCount;
-using app_testing::Image;
+using app_testing::PngImage;
 using app_testing::Load;
 
 // Pixels brighter than level in every channel inside the rectangle.
-int BrightCount(const Image& image, int level, int x0, int y0, int x1, int y1) {
+int BrightCount(const PngImage& image, int level, int x0, int y0, int x1, int y1) {
   int hits = 0;
   for (int y = std::max(y0, 0); y < std::min(y1, image.height); ++y)
     for (int x = std::max(x0, 0); x < std::min(x1, image.width); ++x) {
@@ -90,7 +90,7 @@ TEST(PlayerScreenshotTest, ADragWalksThePlayerWithItsFullLabelAndTheStickUnderTh
                         Quote(png);
   auto r = RunCommand(command);
   ASSERT_EQ(r.exitCode, 0) << r.out;
-  Image image = Load(png);
+  PngImage image = Load(png);
   ASSERT_TRUE(image.pixels) << r.out;
   ASSERT_EQ(image.width, 540);
 
@@ -127,7 +127,7 @@ TEST(PlayerScreenshotTest, ThePlayerAtTheAppleTreeCarriesApples) {
                         Quote((data.Path() / "saves").string()) + " --seconds 3 --screenshot " + Quote(png);
   auto r = RunCommand(command);
   ASSERT_EQ(r.exitCode, 0) << r.out;
-  Image image = Load(png);
+  PngImage image = Load(png);
   ASSERT_TRUE(image.pixels) << r.out;
   ASSERT_EQ(image.width, 540);
   // Apple red on the stack in front of the player, below the tree's lowest apples.

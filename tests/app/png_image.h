@@ -11,15 +11,15 @@
 
 namespace app_testing {
 
-struct Image {
+struct PngImage {
   int width = 0, height = 0;
   std::unique_ptr<unsigned char, void (*)(void*)> pixels{nullptr, stbi_image_free};
   const unsigned char* At(int x, int y) const { return pixels.get() + (static_cast<std::size_t>(y) * width + x) * 3; }
 };
 
 // Empty pixels when the file cannot be read.
-inline Image Load(const std::string& file) {
-  Image image;
+inline PngImage Load(const std::string& file) {
+  PngImage image;
   int channels = 0;
   image.pixels.reset(stbi_load(file.c_str(), &image.width, &image.height, &channels, 3));
   return image;
@@ -36,7 +36,7 @@ inline bool OfHue(const unsigned char* p, float r, float g, float b) {
 }
 
 // Pixels of the colour's hue inside the rectangle [x0, x1) x [y0, y1), top-left origin.
-inline int HueCount(const Image& image, float r, float g, float b, int x0, int y0, int x1, int y1) {
+inline int HueCount(const PngImage& image, float r, float g, float b, int x0, int y0, int x1, int y1) {
   int hits = 0;
   for (int y = std::max(y0, 0); y < std::min(y1, image.height); ++y)
     for (int x = std::max(x0, 0); x < std::min(x1, image.width); ++x)

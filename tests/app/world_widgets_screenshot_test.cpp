@@ -17,7 +17,7 @@
 #include "tests/app/run_process.h"
 
 namespace {
-using app_testing::Image;
+using app_testing::PngImage;
 using app_testing::OfHue;
 using app_testing::Quote;
 namespace fs = std::filesystem;
@@ -55,7 +55,7 @@ class WorldWidgetsScreenshotTest : public ::testing::Test {
     for (auto& object : scene["scene"]["objects"]) walk(object);
     std::ofstream(level) << scene.dump(1);
   }
-  Image Screenshot(const std::string& run) {
+  PngImage Screenshot(const std::string& run) {
     std::string png = (data.Path() / "shot.png").string();
     auto r =
         app_testing::RunCommand(Quote(std::string(SHOPFLOOR_APP_TEST_DIR) + "/run_in_xvfb.sh") + " " +
@@ -63,18 +63,18 @@ class WorldWidgetsScreenshotTest : public ::testing::Test {
                                 Quote((data.Path() / "saves").string()) + " " + run + " --screenshot " + Quote(png));
     EXPECT_EQ(r.exitCode, 0) << r.out;
     EXPECT_EQ(r.out.find("No picture is named"), std::string::npos) << r.out;
-    Image image = app_testing::Load(png);
+    PngImage image = app_testing::Load(png);
     EXPECT_TRUE(image.pixels) << r.out;
     return image;
   }
-  static bool Blue(const Image& image, int x, int y) { return OfHue(image.At(x, y), 0, 0, 1); }
+  static bool Blue(const PngImage& image, int x, int y) { return OfHue(image.At(x, y), 0, 0, 1); }
 
   app_testing::TempFolder data;
   fs::path content = data.Path() / "content";
 };
 
 TEST_F(WorldWidgetsScreenshotTest, TheAppleShelfsPanelShowsTheApple) {
-  Image image = Screenshot("--frames 300");
+  PngImage image = Screenshot("--frames 300");
   ASSERT_TRUE(image.pixels);
   // Apple red with the panel's blue on both sides on its row, a little way off.
   int inside = 0, panel = 0;
@@ -110,7 +110,7 @@ TEST_F(WorldWidgetsScreenshotTest, TheFullStackLabelKeepsClearOfThePanelBesideIt
       for (auto& component : object["components"])
         if (component["type"] == "UpgradeModule") component["fields"]["_minCapacity"] = 0;
   });
-  Image image = Screenshot("--seconds 3");
+  PngImage image = Screenshot("--seconds 3");
   ASSERT_TRUE(image.pixels);
   // Drawn over a panel, the label's edge would meet the panel's blue: no label green with blue
   // within two pixels of it.
