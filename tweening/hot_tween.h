@@ -22,6 +22,10 @@
 #include <new>
 #include <type_traits>
 
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
+
 namespace corvane::Tweening::Runtime {
 
 class ITween;
@@ -162,7 +166,7 @@ struct HotArrays {
   enum : Key { COLD = 0, SCALED = 1, UNSCALED = 2, DELTA_BITS = 3, EASED = 4, BACKWARDS = 8, STATE_BITS = 15 };
   using EaseFunction = float (*)(float);
 
-  Key* keys = nullptr;
+  Key* keys = nullptr;  // keys[-1] exists and stays COLD
   float* times = nullptr;
   double* inverseDurations = nullptr;
   InlineData* data = nullptr;
@@ -174,11 +178,21 @@ struct HotArrays {
 };
 
 namespace hot_tween_detail {
-// The progress of a hot update: Time / Duration, not below 0 (a cycle end is left to the walk).
-[[gnu::always_inline]] inline float Clamped(float raw) { return raw < 0.0f ? 0.0f : raw; }
+// The progress of a hot update: Time / Duration, not below 0 (a cycle end is left to the walk),
+// without a branch.
+[[gnu::always_inline]] inline float Clamped(float raw) {
+#if defined(__SSE__)
+  return _mm_cvtss_f32(_mm_max_ss(_mm_setzero_ps(), _mm_set_ss(raw)));  // raw < 0 ? 0 : raw
+#else
+  return raw < 0.0f ? 0.0f : raw;
+#endif
+}
 
+// The loops below end at entry -1 by its key, which is always COLD (HotArrays::keys), and
+// read the keys anew for each entry, since a callback may make any entry cold. The arrays
+// stay where they are during a walk.
 template <void (*CALL)(const InlineData&, float, float)>
-[[gnu::noinline]] std::int32_t EasedRunOf(const HotArrays& arrays, std::int32_t index, HotArrays::Key key,
+[[gnu::noinline]] std::int32_t EasedRunOf(const HotArrays& arrays, std::intptr_t index, HotArrays::Key key,
                                           float delta) {
   const HotArrays::Key* const keys = arrays.keys;
   float* const times = arrays.times;
@@ -186,7 +200,7 @@ template <void (*CALL)(const InlineData&, float, float)>
   const InlineData* const data = arrays.data;
   const HotArrays::EaseFunction* const eases = arrays.eases;
   const bool backwards = (key & HotArrays::BACKWARDS) != 0;
-  for (; index >= 0 && keys[index] == key; --index) {
+  for (; keys[index] == key; --index) {
     const float time = times[index] + delta;
     const float raw = static_cast<float>(static_cast<double>(time) * inverseDurations[index]);
     if (!(raw < 1.0f)) break;
@@ -196,21 +210,20 @@ template <void (*CALL)(const InlineData&, float, float)>
     const HotArrays::EaseFunction ease = eases[index];
     CALL(data[index], ease ? ease(k) : k, clamped);
   }
-  return index;
+  return static_cast<std::int32_t>(index);
 }
 
 template <void (*CALL)(const InlineData&, float, float)>
-std::int32_t RunOf(const HotArrays& arrays, std::int32_t index, const float* deltas) {
-  const HotArrays::Key key = arrays.keys[index];
+std::int32_t RunOf(const HotArrays& arrays, std::int32_t start, const float* deltas) {
+  const HotArrays::Key* const keys = arrays.keys;
+  std::intptr_t index = start;
+  const HotArrays::Key key = keys[index];
   const float delta = deltas[key & HotArrays::DELTA_BITS];
   if (key & HotArrays::EASED) return EasedRunOf<CALL>(arrays, index, key, delta);
-  // The arrays stay where they are during a walk; the keys are read anew for each entry, since
-  // a callback may make any entry cold.
-  const HotArrays::Key* const keys = arrays.keys;
   float* const times = arrays.times;
   const double* const inverseDurations = arrays.inverseDurations;
   const InlineData* const data = arrays.data;
-  for (; index >= 0 && keys[index] == key; --index) {
+  for (; keys[index] == key; --index) {
     const float time = times[index] + delta;
     const float raw = static_cast<float>(static_cast<double>(time) * inverseDurations[index]);
     if (!(raw < 1.0f)) break;
@@ -218,7 +231,7 @@ std::int32_t RunOf(const HotArrays& arrays, std::int32_t index, const float* del
     const float clamped = Clamped(raw);
     CALL(data[index], clamped, clamped);
   }
-  return index;
+  return static_cast<std::int32_t>(index);
 }
 }  // namespace hot_tween_detail
 

@@ -12,7 +12,8 @@ std::unique_ptr<T[]> Array(std::int32_t capacity) {
 
 TweenSlots::TweenSlots(std::int32_t capacity)
     : _capacity(capacity < 0 ? 0 : capacity),
-      _keys(Array<HotArrays::Key>(_capacity)),
+      _keyStorage(Array<HotArrays::Key>(_capacity + 1)),
+      _keys(_keyStorage.get() + 1),
       _times(Array<float>(_capacity)),
       _inverseDurations(Array<double>(_capacity)),
       _data(Array<InlineData>(_capacity)),
@@ -23,7 +24,7 @@ TweenSlots::TweenSlots(std::int32_t capacity)
       _finished(Array<std::int32_t>(_capacity)),
       _finishedTweens(Array<ITween*>(_capacity)),
       _arrays(std::make_unique<HotArrays>(
-          HotArrays{_keys.get(), _times.get(), _inverseDurations.get(), _data.get(), _eases.get(), _entryOf.get()})) {
+          HotArrays{_keys, _times.get(), _inverseDurations.get(), _data.get(), _eases.get(), _entryOf.get()})) {
   for (std::int32_t i = 0; i < _capacity; ++i) _cellOf[i] = _entryOf[i] = i;
 }
 
@@ -42,7 +43,7 @@ bool TweenSlots::Step(float scaledDelta, float unscaledDelta) {
   std::int32_t finished = 0;
   // Fixed storage: tweens added during the walk do not move it.
   const HotArrays& arrays = *_arrays;
-  const HotArrays::Key* const keys = _keys.get();
+  const HotArrays::Key* const keys = _keys;
   const float deltas[3] = {0.0f, scaledDelta, unscaledDelta};  // by the keys' delta bits
   try {
     for (std::int32_t i = _count; i-- > 0;) {

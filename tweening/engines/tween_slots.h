@@ -55,7 +55,8 @@ class TweenSlots {
   std::int32_t _count = 0;
   bool _walking = false;
   // The hot arrays (hot_tween.h), each of _capacity entries.
-  std::unique_ptr<HotArrays::Key[]> _keys;
+  std::unique_ptr<HotArrays::Key[]> _keyStorage;  // a COLD key, then _keys
+  HotArrays::Key* _keys = nullptr;
   std::unique_ptr<float[]> _times;
   std::unique_ptr<double[]> _inverseDurations;
   std::unique_ptr<InlineData[]> _data;
