@@ -17,20 +17,18 @@
 // rounding boundary of float), without a division per update.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <new>
 #include <type_traits>
-
-#if defined(__SSE__)
-#include <xmmintrin.h>
-#endif
 
 namespace corvane::Tweening::Runtime {
 
 class ITween;
 class Tween;
 struct HotArrays;
+struct HotWalk;
 
 // The bytes of an update callback kept inline: the callable itself, or the tween for the
 // forms that take it.
@@ -45,16 +43,17 @@ struct alignas(void*) InlineData {
 // a walk does for a hot entry (advance the time, store it, ease or reverse the progress when
 // EASED, call) with the callable's code inlined, so that a walk over many tweens of one kind
 // makes no indirect call per tween. It returns the first entry it leaves to the walk (-1 when
-// none is left): the entry at index when its cycle ends there. A kind's address, aligned to
-// 16, is the upper part of its entries' keys.
+// none is left): the entry at index when its cycle ends there. On the way it notes the entries
+// whose cycle should end on the next walk with the same delta (HotWalk). A kind's address,
+// aligned to 16, is the upper part of its entries' keys.
 struct alignas(16) HotKind {
-  using Run = std::int32_t (*)(const HotArrays& arrays, std::int32_t index, const float* deltas);
+  using Run = std::int32_t (*)(const HotArrays& arrays, std::int32_t index, HotWalk& walk);
   Run run;
 };
 
 namespace hot_tween_detail {
 template <void (*CALL)(const InlineData&, float, float)>
-std::int32_t RunOf(const HotArrays& arrays, std::int32_t index, const float* deltas);
+std::int32_t RunOf(const HotArrays& arrays, std::int32_t index, HotWalk& walk);
 template <void (*CALL)(const InlineData&, float, float)>
 inline constexpr HotKind KIND{&RunOf<CALL>};
 }  // namespace hot_tween_detail
@@ -177,61 +176,72 @@ struct HotArrays {
   static Key KeyOf(const HotKind* kind, Key state) { return reinterpret_cast<Key>(kind) | state; }
 };
 
+// What a walk hands the runs: the deltas by the keys' delta bits, and whether and where they
+// note the entries whose cycle should end on the next walk with the same deltas, so that it
+// can fetch those tweens ahead (a wrong guess costs only the fetch).
+struct HotWalk {
+  float deltas[3];
+  bool guess;
+  std::int32_t* endingSoon;
+  std::int32_t endingSoonCount;
+};
+
 namespace hot_tween_detail {
-// The progress of a hot update: Time / Duration, not below 0 (a cycle end is left to the walk),
-// without a branch.
-[[gnu::always_inline]] inline float Clamped(float raw) {
-#if defined(__SSE__)
-  return _mm_cvtss_f32(_mm_max_ss(_mm_setzero_ps(), _mm_set_ss(raw)));  // raw < 0 ? 0 : raw
-#else
-  return raw < 0.0f ? 0.0f : raw;
-#endif
+// Advances one entry's time and gives its raw progress; false, leaving the entry as it was,
+// when its cycle ends or its progress is below 0 (negative deltas), which the walk's full
+// update handles. A float from 0 up to 1 (excluded) is one whose bits read as an unsigned
+// number below those of 1, so one comparison tests both. The guess of the next walk's end,
+// time * (1 / Duration) + delta * (1 / Duration) reaching 1, may differ from the exact rule in
+// the last bit.
+template <bool GUESS>
+[[gnu::always_inline]] inline bool Advance(float* times, const double* inverseDurations, std::intptr_t index,
+                                           float delta, double wideDelta, HotWalk& walk, float& raw) {
+  const float time = times[index] + delta;
+  const double inverse = inverseDurations[index];
+  const double product = static_cast<double>(time) * inverse;
+  raw = static_cast<float>(product);
+  if (!(std::bit_cast<std::uint32_t>(raw) < std::bit_cast<std::uint32_t>(1.0f))) return false;
+  times[index] = time;
+  if constexpr (GUESS) {
+    if (product + wideDelta * inverse >= 1.0) [[unlikely]]
+      walk.endingSoon[walk.endingSoonCount++] = static_cast<std::int32_t>(index);
+  }
+  return true;
 }
 
-// The loops below end at entry -1 by its key, which is always COLD (HotArrays::keys), and
-// read the keys anew for each entry, since a callback may make any entry cold. The arrays
-// stay where they are during a walk.
-template <void (*CALL)(const InlineData&, float, float)>
-[[gnu::noinline]] std::int32_t EasedRunOf(const HotArrays& arrays, std::intptr_t index, HotArrays::Key key,
-                                          float delta) {
+// A stretch of entries with key from index down. It ends at entry -1 by its key, which is
+// always COLD (HotArrays::keys), and reads the keys anew for each entry, since a callback may
+// make any entry cold. The arrays stay where they are during a walk.
+template <void (*CALL)(const InlineData&, float, float), bool EASED, bool GUESS>
+[[gnu::noinline]] std::int32_t Stretch(const HotArrays& arrays, std::intptr_t index, HotArrays::Key key,
+                                       HotWalk& walk) {
   const HotArrays::Key* const keys = arrays.keys;
   float* const times = arrays.times;
   const double* const inverseDurations = arrays.inverseDurations;
   const InlineData* const data = arrays.data;
-  const HotArrays::EaseFunction* const eases = arrays.eases;
-  const bool backwards = (key & HotArrays::BACKWARDS) != 0;
-  for (; keys[index] == key; --index) {
-    const float time = times[index] + delta;
-    const float raw = static_cast<float>(static_cast<double>(time) * inverseDurations[index]);
-    if (!(raw < 1.0f)) break;
-    times[index] = time;
-    const float clamped = Clamped(raw);
-    const float k = backwards ? 1.0f - clamped : clamped;
-    const HotArrays::EaseFunction ease = eases[index];
-    CALL(data[index], ease ? ease(k) : k, clamped);
+  const float delta = walk.deltas[key & HotArrays::DELTA_BITS];
+  const double wideDelta = delta;
+  float raw;
+  for (; keys[index] == key && Advance<GUESS>(times, inverseDurations, index, delta, wideDelta, walk, raw); --index) {
+    if constexpr (EASED) {
+      const float k = (key & HotArrays::BACKWARDS) ? 1.0f - raw : raw;
+      const HotArrays::EaseFunction ease = arrays.eases[index];
+      CALL(data[index], ease ? ease(k) : k, raw);
+    } else {
+      CALL(data[index], raw, raw);
+    }
   }
   return static_cast<std::int32_t>(index);
 }
 
 template <void (*CALL)(const InlineData&, float, float)>
-std::int32_t RunOf(const HotArrays& arrays, std::int32_t start, const float* deltas) {
-  const HotArrays::Key* const keys = arrays.keys;
-  std::intptr_t index = start;
-  const HotArrays::Key key = keys[index];
-  const float delta = deltas[key & HotArrays::DELTA_BITS];
-  if (key & HotArrays::EASED) return EasedRunOf<CALL>(arrays, index, key, delta);
-  float* const times = arrays.times;
-  const double* const inverseDurations = arrays.inverseDurations;
-  const InlineData* const data = arrays.data;
-  for (; keys[index] == key; --index) {
-    const float time = times[index] + delta;
-    const float raw = static_cast<float>(static_cast<double>(time) * inverseDurations[index]);
-    if (!(raw < 1.0f)) break;
-    times[index] = time;
-    const float clamped = Clamped(raw);
-    CALL(data[index], clamped, clamped);
-  }
-  return static_cast<std::int32_t>(index);
+std::int32_t RunOf(const HotArrays& arrays, std::int32_t index, HotWalk& walk) {
+  const HotArrays::Key key = arrays.keys[index];
+  if (key & HotArrays::EASED)
+    return walk.guess ? Stretch<CALL, true, true>(arrays, index, key, walk)
+                      : Stretch<CALL, true, false>(arrays, index, key, walk);
+  return walk.guess ? Stretch<CALL, false, true>(arrays, index, key, walk)
+                    : Stretch<CALL, false, false>(arrays, index, key, walk);
 }
 }  // namespace hot_tween_detail
 

@@ -267,6 +267,19 @@ class alignas(64) Tween final : public ITween {
   float HotTime() const { return _hotPlaces->times[_hotPlaces->entryOf[_hotCell]]; }
   static void RaiseUpdatedOf(const InlineData& data, float progress, float rawProgress);
 
+  // The full update of a hot tween at entry whose cycle ends with this delta (its key's):
+  // the same as Step, which would find it running with its delay and start behind it.
+  void EndHotCycle(std::int32_t entry, float delta) {
+    const float time = _hotPlaces->times[entry];
+    _hotPlaces->keys[entry] = HotArrays::COLD;
+    _hotPlaces = nullptr;
+    SetTime(time + delta);
+    if (_isCompleted || !_modules.empty()) {
+      StepModulesAndCycleEnd();
+      return;
+    }
+    RaiseUpdated();
+  }
   // The full update (the algorithm of Update, for a tween that is not hot), inlined into the
   // engines' walk: the common case (running, no cycle end, no modules) stays on this short path.
   [[gnu::always_inline]] inline void Step(float scaledDelta, float unscaledDelta) {

@@ -23,6 +23,8 @@ TweenSlots::TweenSlots(std::int32_t capacity)
       _entryOf(Array<std::int32_t>(_capacity)),
       _finished(Array<std::int32_t>(_capacity)),
       _finishedTweens(Array<ITween*>(_capacity)),
+      _finishedLists(Array<const void*>(_capacity)),
+      _endingSoon{Array<std::int32_t>(_capacity), Array<std::int32_t>(_capacity)},
       _arrays(std::make_unique<HotArrays>(
           HotArrays{_keys, _times.get(), _inverseDurations.get(), _data.get(), _eases.get(), _entryOf.get()})) {
   for (std::int32_t i = 0; i < _capacity; ++i) _cellOf[i] = _entryOf[i] = i;
@@ -44,66 +46,93 @@ bool TweenSlots::Step(float scaledDelta, float unscaledDelta) {
   // Fixed storage: tweens added during the walk do not move it.
   const HotArrays& arrays = *_arrays;
   const HotArrays::Key* const keys = _keys;
-  const float deltas[3] = {0.0f, scaledDelta, unscaledDelta};  // by the keys' delta bits
+  // Entries the previous walk expected to end now, last first; this walk notes the next ones.
+  const std::int32_t* const expected = _endingSoon[_endingSoonSide].get();
+  const std::int32_t expectedCount = _endingSoonCount;
+  std::int32_t nextExpected = 0;
+  _endingSoonSide ^= 1;
+  HotWalk walk{{0.0f, scaledDelta, unscaledDelta}, _count >= GUESS_FROM, _endingSoon[_endingSoonSide].get(), 0};
+  for (std::int32_t j = 0; j < 8 && j < expectedCount; ++j) __builtin_prefetch(&_tweens[expected[j]]);
+  FetchExpected(expected, expectedCount, nextExpected, _count);
+  auto finish = [&](ITween* tween, std::int32_t i, const void* list) {
+    _finishedTweens[finished] = tween;
+    _finishedLists[finished] = list;
+    _finished[finished++] = i;
+  };
   try {
     for (std::int32_t i = _count; i-- > 0;) {
       const HotArrays::Key key = keys[i];
       if (key != HotArrays::COLD) [[likely]] {
         // A stretch of hot entries with this key, stepped in one go.
-        const std::int32_t left = HotArrays::KindOf(key).run(arrays, i, deltas);
+        const std::int32_t left = HotArrays::KindOf(key).run(arrays, i, walk);
         if (left != i) {
           i = left + 1;
           continue;
         }
-        // The entry's cycle ends: the full update below takes the time back first.
+        // The entry's cycle ends: only a plain running tween is hot.
+        if (nextExpected < expectedCount) FetchExpected(expected, expectedCount, nextExpected, i);
+        auto* plain = static_cast<Tween*>(_tweens[i]);
+        plain->EndHotCycle(i, walk.deltas[key & HotArrays::DELTA_BITS]);
+        if (plain->IsCompleted())
+          finish(plain, i, plain->_updated.Storage());
+        else
+          plain->EnterHot(*this, i);
+        continue;
       }
       ITween* tween = _tweens[i];
       if (tween->Stopped() || !tween->Pushed()) {
-        _finishedTweens[finished] = tween;
-        _finished[finished++] = i;
+        finish(tween, i, tween->IsTween() ? static_cast<Tween*>(tween)->_updated.Storage() : nullptr);
         continue;
       }
       if (tween->Paused()) continue;
       if (tween->IsTween()) {
         auto* plain = static_cast<Tween*>(tween);
         plain->Step(scaledDelta, unscaledDelta);
-        if (plain->IsCompleted()) {
-          _finishedTweens[finished] = tween;
-          _finished[finished++] = i;
-        } else
+        if (plain->IsCompleted())
+          finish(plain, i, plain->_updated.Storage());
+        else
           plain->EnterHot(*this, i);
       } else {
         tween->Update(scaledDelta, unscaledDelta);
-        if (tween->IsCompleted()) {
-          _finishedTweens[finished] = tween;
-          _finished[finished++] = i;
-        }
+        if (tween->IsCompleted()) finish(tween, i, nullptr);
       }
     }
   } catch (...) {
     _walking = false;
+    _endingSoonCount = 0;
     RemoveFinished(finished);
     throw;
   }
   _walking = false;
+  _endingSoonCount = walk.endingSoonCount;
   // Last entries first, so each entry still to remove stays where the walk found it.
   RemoveFinished(finished);
   return true;
 }
 
+void TweenSlots::FetchExpected(const std::int32_t* expected, std::int32_t count, std::int32_t& next,
+                               std::int32_t reached) const {
+  // Past the entries the walk has reached, the expected tweens are fetched in two stages, the
+  // second reading only what the first fetched: the entry's tween pointer eight finishers
+  // ahead, the first two lines of the tween (which its cycle end reads) four ahead.
+  while (next < count && expected[next] >= reached) ++next;
+  if (next + 8 < count) __builtin_prefetch(&_tweens[expected[next + 8]]);
+  if (next + 4 < count) {
+    const char* lines = reinterpret_cast<const char*>(_tweens[expected[next + 4]]);
+    if (lines)
+      for (int line = 0; line < 3; ++line) __builtin_prefetch(lines + 64 * line);
+  }
+}
+
 void TweenSlots::RemoveFinished(std::int32_t count) {
   // The walk read these tweens long before and they may have left the cache since: each is
-  // fetched a few removals ahead, and a plain tween's update list storage (which its Dispose
-  // reads) once its own lines are there.
-  constexpr std::int32_t AHEAD = 8;
+  // fetched a few removals ahead, with the update list storage that its Dispose reads.
+  constexpr std::int32_t AHEAD = 12;
   for (std::int32_t f = 0; f < count; ++f) {
     if (f + AHEAD < count) {
       const char* lines = reinterpret_cast<const char*>(_finishedTweens[f + AHEAD]);
       for (int line = 0; line < 3; ++line) __builtin_prefetch(lines + 64 * line, 1);
-    }
-    if (f + AHEAD / 2 < count) {
-      const ITween* next = _finishedTweens[f + AHEAD / 2];
-      if (next->IsTween()) __builtin_prefetch(static_cast<const Tween*>(next)->_updated.Storage(), 1);
+      if (_finishedLists[f + AHEAD]) __builtin_prefetch(_finishedLists[f + AHEAD], 1);
     }
     RemoveAt(_finished[f]);
   }

@@ -47,6 +47,11 @@ class TweenSlots {
 
  private:
   friend class Tween;
+  // From this many entries, the runs guess which entries end on the next walk, so that it
+  // fetches their tweens ahead: below it, the tweens stay in the cache from walk to walk.
+  static constexpr std::int32_t GUESS_FROM = 4096;
+  // Fetches ahead the tweens expected to end next in the walk, which has reached entry reached.
+  void FetchExpected(const std::int32_t* expected, std::int32_t count, std::int32_t& next, std::int32_t reached) const;
   // Removes the entries _finished lists, in that order.
   void RemoveFinished(std::int32_t count);
   void RemoveAt(std::int32_t index);
@@ -62,11 +67,17 @@ class TweenSlots {
   std::unique_ptr<InlineData[]> _data;
   std::unique_ptr<HotArrays::EaseFunction[]> _eases;
   std::unique_ptr<ITween*[]> _tweens;
-  std::unique_ptr<std::int32_t[]> _cellOf;     // of each entry
-  std::unique_ptr<std::int32_t[]> _entryOf;    // of each cell
-  std::unique_ptr<std::int32_t[]> _finished;   // entries the running walk found done, last first
-  std::unique_ptr<ITween*[]> _finishedTweens;  // and their tweens
-  std::unique_ptr<HotArrays> _arrays;          // the arrays above, for the hot tweens and the runs
+  std::unique_ptr<std::int32_t[]> _cellOf;        // of each entry
+  std::unique_ptr<std::int32_t[]> _entryOf;       // of each cell
+  std::unique_ptr<std::int32_t[]> _finished;      // entries the running walk found done, last first
+  std::unique_ptr<ITween*[]> _finishedTweens;     // and their tweens
+  std::unique_ptr<const void*[]> _finishedLists;  // and the update list storage of the plain ones
+  // The entries the latest walk expects to end on the next (HotWalk), and the side of the
+  // two arrays it wrote.
+  std::unique_ptr<std::int32_t[]> _endingSoon[2];
+  std::int32_t _endingSoonCount = 0;
+  int _endingSoonSide = 0;
+  std::unique_ptr<HotArrays> _arrays;  // the arrays above, for the hot tweens and the runs
 };
 
 }  // namespace corvane::Tweening::Runtime
