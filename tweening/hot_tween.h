@@ -177,11 +177,15 @@ struct HotArrays {
 };
 
 // What a walk hands the runs: the deltas by the keys' delta bits, and whether and where they
-// note the entries whose cycle should end on the next walk with the same deltas, so that it
-// can fetch those tweens ahead (a wrong guess costs only the fetch).
+// note the entries whose cycle may end on the next walk, so that it can fetch those tweens
+// ahead (a wrong guess costs only the fetch). The guess takes the entries whose raw progress
+// has reached guessFrom[delta bits] (as bits of a float): 1 less the progress that the delta
+// makes on the shortest hot tween the walk may meet, so it takes every entry within a step of
+// its end and the longer tweens a few steps early.
 struct HotWalk {
   float deltas[3];
   bool guess;
+  std::uint32_t guessFrom[3];
   std::int32_t* endingSoon;
   std::int32_t endingSoonCount;
 };
@@ -190,20 +194,17 @@ namespace hot_tween_detail {
 // Advances one entry's time and gives its raw progress; false, leaving the entry as it was,
 // when its cycle ends or its progress is below 0 (negative deltas), which the walk's full
 // update handles. A float from 0 up to 1 (excluded) is one whose bits read as an unsigned
-// number below those of 1, so one comparison tests both. The guess of the next walk's end,
-// time * (1 / Duration) + delta * (1 / Duration) reaching 1, may differ from the exact rule in
-// the last bit.
+// number below those of 1, so one comparison tests both; the guess compares the same bits.
 template <bool GUESS>
 [[gnu::always_inline]] inline bool Advance(float* times, const double* inverseDurations, std::intptr_t index,
-                                           float delta, double wideDelta, HotWalk& walk, float& raw) {
+                                           float delta, std::uint32_t guessFrom, HotWalk& walk, float& raw) {
   const float time = times[index] + delta;
-  const double inverse = inverseDurations[index];
-  const double product = static_cast<double>(time) * inverse;
-  raw = static_cast<float>(product);
-  if (!(std::bit_cast<std::uint32_t>(raw) < std::bit_cast<std::uint32_t>(1.0f))) return false;
+  raw = static_cast<float>(static_cast<double>(time) * inverseDurations[index]);
+  const std::uint32_t bits = std::bit_cast<std::uint32_t>(raw);
+  if (!(bits < std::bit_cast<std::uint32_t>(1.0f))) return false;
   times[index] = time;
   if constexpr (GUESS) {
-    if (product + wideDelta * inverse >= 1.0) [[unlikely]]
+    if (bits >= guessFrom) [[unlikely]]
       walk.endingSoon[walk.endingSoonCount++] = static_cast<std::int32_t>(index);
   }
   return true;
@@ -220,9 +221,9 @@ template <void (*CALL)(const InlineData&, float, float), bool EASED, bool GUESS>
   const double* const inverseDurations = arrays.inverseDurations;
   const InlineData* const data = arrays.data;
   const float delta = walk.deltas[key & HotArrays::DELTA_BITS];
-  const double wideDelta = delta;
+  const std::uint32_t guessFrom = walk.guessFrom[key & HotArrays::DELTA_BITS];
   float raw;
-  for (; keys[index] == key && Advance<GUESS>(times, inverseDurations, index, delta, wideDelta, walk, raw); --index) {
+  for (; keys[index] == key && Advance<GUESS>(times, inverseDurations, index, delta, guessFrom, walk, raw); --index) {
     if constexpr (EASED) {
       const float k = (key & HotArrays::BACKWARDS) ? 1.0f - raw : raw;
       const HotArrays::EaseFunction ease = arrays.eases[index];

@@ -100,6 +100,7 @@ void Tween::AddModule(ITweenModule* module) {
     throw;
   }
   _modules.push_back(module);
+  _usedLists |= MODULES_USED;
 }
 
 float Tween::MaxDuration() const {
@@ -155,7 +156,9 @@ bool Tween::EnterHotEntry(TweenSlots& slots, std::int32_t entry) {
     *reinterpret_cast<Tween**>(slots._data[entry].bytes) = this;
   }
   slots._times[entry] = _time;
-  slots._inverseDurations[entry] = 1.0 / static_cast<double>(_duration);
+  const double inverse = 1.0 / static_cast<double>(_duration);
+  slots._inverseDurations[entry] = inverse;
+  if (inverse > slots._largestInverseDuration) slots._largestInverseDuration = inverse;
   const bool backwards = _direction < 0;
   HotArrays::Key state = _ignoreTimescale ? HotArrays::UNSCALED : HotArrays::SCALED;
   if (backwards || !_linearEase) {
@@ -204,7 +207,7 @@ void Tween::StepModulesAndCycleEnd() {
   bool lastCycleEnded = false;
   if (_isCompleted) {
     const bool last = _loopType == LoopType::None || _currentLoopCount >= _maxLoopCount;
-    if (!_modules.empty()) {
+    if (HasModules()) {
       float p = Progress();
       const float atEnd = p < 0.0f ? 0.0f : (p > 1.0f ? 1.0f : p);
       for (ITweenModule* m : _modules) {
@@ -224,7 +227,7 @@ void Tween::StepModulesAndCycleEnd() {
     }
   }
 
-  if (!_modules.empty()) {
+  if (HasModules()) {
     const float p = Progress();
     for (ITweenModule* m : _modules) m->OnUpdate(p);
   }
@@ -283,8 +286,10 @@ void Tween::Dispose() {
   }
   LeaveHot();
   _disposed = true;
-  for (ITweenModule* m : _modules) m->Dispose();
-  _modules.clear();
+  if (HasModules()) {
+    for (ITweenModule* m : _modules) m->Dispose();
+    _modules.clear();
+  }
   _updated.Clear();
   _inlineUpdate = InlineUpdate();
   if (_usedLists & STARTED_USED) _started.Clear();

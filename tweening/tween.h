@@ -255,7 +255,7 @@ class alignas(64) Tween final : public ITween {
   // back and makes the entry cold.
   bool EnterHot(TweenSlots& slots, std::int32_t entry) {
     // Tweens with modules (the common reason) fail on the first test.
-    if (!_modules.empty() || _stopped || _paused || !_delayEnded || _tweenStartTriggered || _isCompleted) return false;
+    if (HasModules() || _stopped || _paused || !_delayEnded || _tweenStartTriggered || _isCompleted) return false;
     return EnterHotEntry(slots, entry);
   }
   bool EnterHotEntry(TweenSlots& slots, std::int32_t entry);
@@ -274,7 +274,7 @@ class alignas(64) Tween final : public ITween {
     _hotPlaces->keys[entry] = HotArrays::COLD;
     _hotPlaces = nullptr;
     SetTime(time + delta);
-    if (_isCompleted || !_modules.empty()) {
+    if (_isCompleted || HasModules()) {
       StepModulesAndCycleEnd();
       return;
     }
@@ -291,7 +291,7 @@ class alignas(64) Tween final : public ITween {
     }
     // The whole delta counts, also in the call that ends the delay.
     SetTime(_time + delta);
-    if (_isCompleted || !_modules.empty()) {
+    if (_isCompleted || HasModules()) {
       StepModulesAndCycleEnd();
       return;
     }
@@ -302,16 +302,15 @@ class alignas(64) Tween final : public ITween {
   // Everything after the time has advanced, when a cycle ends or modules are present.
   void StepModulesAndCycleEnd();
 
-  // The fields of the full update first, in the tween's first three cache lines (the class is
-  // aligned to a line), so a tween stepped through Step touches few lines.
+  // The fields that a cycle end and Dispose read in the tween's first two cache lines (the
+  // class is aligned to a line), so a finishing tween touches two lines besides its update
+  // list's storage.
   const HotArrays* _hotPlaces = nullptr;  // the engine's while hot
   std::int32_t _hotCell = 0;              // and the cell of the entry there
   float _duration = 0;
   float _time = 0;
   float _rawProgress = 0;
   int _direction = 1;
-  float _delay = 0;
-  float _currentDelay = 0;
   std::int32_t _maxLoopCount = BaseTweenData::MAX_LOOP_COUNT;
   std::int32_t _currentLoopCount = 1;
   LoopType _loopType = LoopType::None;
@@ -320,16 +319,24 @@ class alignas(64) Tween final : public ITween {
   bool _tweenStartTriggered = true;
   bool _linearEase = true;  // _ease is Easing::Linear: Progress needs no call
   bool _disposed = true;
-  // The lists below _inlineUpdate that may hold entries in this use (an entry was added), so
-  // that raising or clearing an unused one reads none of the tween's later cache lines.
-  enum : std::uint8_t { STARTED_USED = 1, PAUSE_CHANGED_USED = 2, NEW_LOOP_STARTED_USED = 4, COMPLETED_USED = 8 };
+  // The modules and the lists after _updated that may hold entries in this use (one was
+  // added), so that a tween without them reads none of its later cache lines.
+  enum : std::uint8_t {
+    STARTED_USED = 1,
+    PAUSE_CHANGED_USED = 2,
+    NEW_LOOP_STARTED_USED = 4,
+    COMPLETED_USED = 8,
+    MODULES_USED = 16
+  };
   std::uint8_t _usedLists = 0;
-  std::vector<ITweenModule*> _modules;  // kept with the pooled tween, so the list is reused
-  CallbackList<UpdateEntry> _updated;
-  // Read when the tween becomes hot; in the cache line of _updated, which that reads too.
+  bool HasModules() const { return (_usedLists & MODULES_USED) != 0; }
   InlineUpdate _inlineUpdate;                                   // the first of _updated when it fits, else empty
   void (*_inlineRaise)(const InlineUpdate&, Tween&) = nullptr;  // its RaiseInline while not empty
-  float (*_easeFunction)(float) = nullptr;                      // the preset _ease is, else null
+  CallbackList<UpdateEntry> _updated;
+  float (*_easeFunction)(float) = nullptr;  // the preset _ease is, else null
+  float _delay = 0;
+  float _currentDelay = 0;
+  std::vector<ITweenModule*> _modules;  // kept with the pooled tween, so the list is reused
   TweenDelegates::Ease _ease;
   CallbackList<StartEntry> _started;
   CallbackList<TweenDelegates::PauseStateChangedCallback> _pauseChanged;

@@ -1,5 +1,7 @@
 #include "tweening/engines/tween_slots.h"
 
+#include <bit>
+
 #include "tweening/tween.h"
 
 namespace corvane::Tweening::Runtime {
@@ -51,7 +53,11 @@ bool TweenSlots::Step(float scaledDelta, float unscaledDelta) {
   const std::int32_t expectedCount = _endingSoonCount;
   std::int32_t nextExpected = 0;
   _endingSoonSide ^= 1;
-  HotWalk walk{{0.0f, scaledDelta, unscaledDelta}, _count >= GUESS_FROM, _endingSoon[_endingSoonSide].get(), 0};
+  HotWalk walk{{0.0f, scaledDelta, unscaledDelta},
+               _count >= GUESS_FROM,
+               {GuessFrom(0.0f), GuessFrom(scaledDelta), GuessFrom(unscaledDelta)},
+               _endingSoon[_endingSoonSide].get(),
+               0};
   for (std::int32_t j = 0; j < 8 && j < expectedCount; ++j) __builtin_prefetch(&_tweens[expected[j]]);
   FetchExpected(expected, expectedCount, nextExpected, _count);
   auto finish = [&](ITween* tween, std::int32_t i, const void* list) {
@@ -110,6 +116,13 @@ bool TweenSlots::Step(float scaledDelta, float unscaledDelta) {
   return true;
 }
 
+std::uint32_t TweenSlots::GuessFrom(float delta) const {
+  // No guess for a delta that makes no progress; at most the last quarter of a cycle.
+  const double step = static_cast<double>(delta) * _largestInverseDuration;
+  if (!(step > 0.0)) return std::bit_cast<std::uint32_t>(1.0f);
+  return std::bit_cast<std::uint32_t>(static_cast<float>(1.0 - (step < 0.25 ? step : 0.25)));
+}
+
 void TweenSlots::FetchExpected(const std::int32_t* expected, std::int32_t count, std::int32_t& next,
                                std::int32_t reached) const {
   // Past the entries the walk has reached, the expected tweens are fetched in two stages, the
@@ -120,19 +133,34 @@ void TweenSlots::FetchExpected(const std::int32_t* expected, std::int32_t count,
   if (next + 4 < count) {
     const char* lines = reinterpret_cast<const char*>(_tweens[expected[next + 4]]);
     if (lines)
-      for (int line = 0; line < 3; ++line) __builtin_prefetch(lines + 64 * line);
+      for (int line = 0; line < 2; ++line) __builtin_prefetch(lines + 64 * line);
   }
 }
 
 void TweenSlots::RemoveFinished(std::int32_t count) {
   // The walk read these tweens long before and they may have left the cache since: each is
-  // fetched a few removals ahead, with the update list storage that its Dispose reads.
+  // fetched a few removals ahead (the two lines of a tween that Dispose reads, and its update
+  // list's entry), with the entry's own data when the tweens are many.
   constexpr std::int32_t AHEAD = 12;
+  const bool many = _count >= GUESS_FROM;
   for (std::int32_t f = 0; f < count; ++f) {
     if (f + AHEAD < count) {
       const char* lines = reinterpret_cast<const char*>(_finishedTweens[f + AHEAD]);
-      for (int line = 0; line < 3; ++line) __builtin_prefetch(lines + 64 * line, 1);
-      if (_finishedLists[f + AHEAD]) __builtin_prefetch(_finishedLists[f + AHEAD], 1);
+      __builtin_prefetch(lines, 1);
+      __builtin_prefetch(lines + 64, 1);
+      if (const char* list = static_cast<const char*>(_finishedLists[f + AHEAD])) {
+        __builtin_prefetch(list, 1);
+        __builtin_prefetch(list + sizeof(Tween::UpdateEntry) - 1, 1);
+      }
+      if (many) {
+        const std::int32_t e = _finished[f + AHEAD];
+        __builtin_prefetch(&_tweens[e], 1);
+        __builtin_prefetch(&_keys[e], 1);
+        __builtin_prefetch(&_times[e], 1);
+        __builtin_prefetch(&_inverseDurations[e], 1);
+        __builtin_prefetch(&_data[e], 1);
+        __builtin_prefetch(&_cellOf[e], 1);
+      }
     }
     RemoveAt(_finished[f]);
   }
@@ -166,6 +194,7 @@ void TweenSlots::RemoveAt(std::int32_t index) {
   }
   _tweens[last] = nullptr;
   _keys[last] = HotArrays::COLD;
+  if (last == 0) _largestInverseDuration = 0.0;
   tween->Dispose();
 }
 
@@ -178,6 +207,7 @@ void TweenSlots::ReleaseAll() {
     --_count;
     tween->Dispose();
   }
+  _largestInverseDuration = 0.0;
 }
 
 }  // namespace corvane::Tweening::Runtime

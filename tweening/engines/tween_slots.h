@@ -50,6 +50,8 @@ class TweenSlots {
   // From this many entries, the runs guess which entries end on the next walk, so that it
   // fetches their tweens ahead: below it, the tweens stay in the cache from walk to walk.
   static constexpr std::int32_t GUESS_FROM = 4096;
+  // HotWalk::guessFrom for this delta.
+  std::uint32_t GuessFrom(float delta) const;
   // Fetches ahead the tweens expected to end next in the walk, which has reached entry reached.
   void FetchExpected(const std::int32_t* expected, std::int32_t count, std::int32_t& next, std::int32_t reached) const;
   // Removes the entries _finished lists, in that order.
@@ -77,6 +79,7 @@ class TweenSlots {
   std::unique_ptr<std::int32_t[]> _endingSoon[2];
   std::int32_t _endingSoonCount = 0;
   int _endingSoonSide = 0;
+  double _largestInverseDuration = 0;  // of the entries made hot since the slots were last empty
   std::unique_ptr<HotArrays> _arrays;  // the arrays above, for the hot tweens and the runs
 };
 
