@@ -292,10 +292,12 @@ void Tween::Dispose() {
   }
   _updated.Clear();
   _inlineUpdate = InlineUpdate();
-  if (_usedLists & STARTED_USED) _started.Clear();
-  if (_usedLists & PAUSE_CHANGED_USED) _pauseChanged.Clear();
-  if (_usedLists & NEW_LOOP_STARTED_USED) _newLoopStarted.Clear();
-  if (_usedLists & COMPLETED_USED) _completed.Clear();
+  if (_usedLists & (STARTED_USED | PAUSE_CHANGED_USED | NEW_LOOP_STARTED_USED | COMPLETED_USED)) {
+    if (_usedLists & STARTED_USED) _started.Clear();
+    if (_usedLists & PAUSE_CHANGED_USED) _pauseChanged.Clear();
+    if (_usedLists & NEW_LOOP_STARTED_USED) _newLoopStarted.Clear();
+    if (_usedLists & COMPLETED_USED) _completed.Clear();
+  }
   _usedLists = 0;
   if (!_linearEase) {  // a linear ease is the Easing::Linear function already
     _ease = TweenDelegates::Ease(&Easing::Linear);

@@ -69,12 +69,15 @@ bool TweenSlots::Step(float scaledDelta, float unscaledDelta) {
     for (std::int32_t i = _count; i-- > 0;) {
       const HotArrays::Key key = keys[i];
       if (key != HotArrays::COLD) [[likely]] {
-        // A stretch of hot entries with this key, stepped in one go.
+        // A stretch of hot entries with this key, stepped in one go. It stops before an entry
+        // with another key (the next stretch, or entry -1) or at the cycle end of an entry
+        // with this key.
         const std::int32_t left = HotArrays::KindOf(key).run(arrays, i, walk);
-        if (left != i) {
+        if (keys[left] != key) {
           i = left + 1;
           continue;
         }
+        i = left;
         // The entry's cycle ends: only a plain running tween is hot.
         if (nextExpected < expectedCount) FetchExpected(expected, expectedCount, nextExpected, i);
         auto* plain = static_cast<Tween*>(_tweens[i]);
@@ -140,9 +143,8 @@ void TweenSlots::FetchExpected(const std::int32_t* expected, std::int32_t count,
 void TweenSlots::RemoveFinished(std::int32_t count) {
   // The walk read these tweens long before and they may have left the cache since: each is
   // fetched a few removals ahead (the two lines of a tween that Dispose reads, and its update
-  // list's entry), with the entry's own data when the tweens are many.
+  // list's entry).
   constexpr std::int32_t AHEAD = 12;
-  const bool many = _count >= GUESS_FROM;
   for (std::int32_t f = 0; f < count; ++f) {
     if (f + AHEAD < count) {
       const char* lines = reinterpret_cast<const char*>(_finishedTweens[f + AHEAD]);
@@ -151,15 +153,6 @@ void TweenSlots::RemoveFinished(std::int32_t count) {
       if (const char* list = static_cast<const char*>(_finishedLists[f + AHEAD])) {
         __builtin_prefetch(list, 1);
         __builtin_prefetch(list + sizeof(Tween::UpdateEntry) - 1, 1);
-      }
-      if (many) {
-        const std::int32_t e = _finished[f + AHEAD];
-        __builtin_prefetch(&_tweens[e], 1);
-        __builtin_prefetch(&_keys[e], 1);
-        __builtin_prefetch(&_times[e], 1);
-        __builtin_prefetch(&_inverseDurations[e], 1);
-        __builtin_prefetch(&_data[e], 1);
-        __builtin_prefetch(&_cellOf[e], 1);
       }
     }
     RemoveAt(_finished[f]);

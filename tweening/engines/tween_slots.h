@@ -48,8 +48,9 @@ class TweenSlots {
  private:
   friend class Tween;
   // From this many entries, the runs guess which entries end on the next walk, so that it
-  // fetches their tweens ahead: below it, the tweens stay in the cache from walk to walk.
-  static constexpr std::int32_t GUESS_FROM = 4096;
+  // fetches their tweens ahead: below it, the tweens mostly stay in the cache from walk to
+  // walk and the guess costs more than it saves.
+  static constexpr std::int32_t GUESS_FROM = 16384;
   // HotWalk::guessFrom for this delta.
   std::uint32_t GuessFrom(float delta) const;
   // Fetches ahead the tweens expected to end next in the walk, which has reached entry reached.
