@@ -42,10 +42,11 @@ struct alignas(void*) InlineData {
 // state and calls the same kind of callable) and stays within its cycle, doing for each what
 // a walk does for a hot entry (advance the time, store it, ease or reverse the progress when
 // EASED, call) with the callable's code inlined, so that a walk over many tweens of one kind
-// makes no indirect call per tween. It returns the first entry it leaves to the walk (-1 when
-// none is left): the entry at index when its cycle ends there. On the way it notes the entries
-// whose cycle should end on the next walk with the same delta (HotWalk). A kind's address,
-// aligned to 16, is the upper part of its entries' keys.
+// makes no indirect call per tween. It returns the entry where it stops, which it leaves to the
+// walk: one with another key (-1 when none is left), or one with this key whose cycle ends (or
+// whose progress would fall below 0). On the way it notes the entries whose cycle may end on
+// the next walk (HotWalk). A kind's address, aligned to 16, is the upper part of its entries'
+// keys.
 struct alignas(16) HotKind {
   using Run = std::int32_t (*)(const HotArrays& arrays, std::int32_t index, HotWalk& walk);
   Run run;
