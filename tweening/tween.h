@@ -302,9 +302,9 @@ class alignas(64) Tween final : public ITween {
   // Everything after the time has advanced, when a cycle ends or modules are present.
   void StepModulesAndCycleEnd();
 
-  // The fields that a cycle end and Dispose read in the tween's first two cache lines (the
-  // class is aligned to a line), so a finishing tween touches two lines besides its update
-  // list's storage.
+  // The fields of the full update first, in the tween's first three cache lines (the class is
+  // aligned to a line): a tween stepped with modules reads the first two, a finishing tween
+  // the third too (its update callback kept inline).
   const HotArrays* _hotPlaces = nullptr;  // the engine's while hot
   std::int32_t _hotCell = 0;              // and the cell of the entry there
   float _duration = 0;
@@ -330,13 +330,13 @@ class alignas(64) Tween final : public ITween {
   };
   std::uint8_t _usedLists = 0;
   bool HasModules() const { return (_usedLists & MODULES_USED) != 0; }
+  std::vector<ITweenModule*> _modules;  // kept with the pooled tween, so the list is reused
+  CallbackList<UpdateEntry> _updated;
   InlineUpdate _inlineUpdate;                                   // the first of _updated when it fits, else empty
   void (*_inlineRaise)(const InlineUpdate&, Tween&) = nullptr;  // its RaiseInline while not empty
-  CallbackList<UpdateEntry> _updated;
-  float (*_easeFunction)(float) = nullptr;  // the preset _ease is, else null
+  float (*_easeFunction)(float) = nullptr;                      // the preset _ease is, else null
   float _delay = 0;
   float _currentDelay = 0;
-  std::vector<ITweenModule*> _modules;  // kept with the pooled tween, so the list is reused
   TweenDelegates::Ease _ease;
   CallbackList<StartEntry> _started;
   CallbackList<TweenDelegates::PauseStateChangedCallback> _pauseChanged;

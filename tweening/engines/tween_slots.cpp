@@ -130,26 +130,25 @@ void TweenSlots::FetchExpected(const std::int32_t* expected, std::int32_t count,
                                std::int32_t reached) const {
   // Past the entries the walk has reached, the expected tweens are fetched in two stages, the
   // second reading only what the first fetched: the entry's tween pointer eight finishers
-  // ahead, the first two lines of the tween (which its cycle end reads) four ahead.
+  // ahead, the lines of the tween that its cycle end reads four ahead.
   while (next < count && expected[next] >= reached) ++next;
   if (next + 8 < count) __builtin_prefetch(&_tweens[expected[next + 8]]);
   if (next + 4 < count) {
     const char* lines = reinterpret_cast<const char*>(_tweens[expected[next + 4]]);
     if (lines)
-      for (int line = 0; line < 2; ++line) __builtin_prefetch(lines + 64 * line);
+      for (int line = 0; line < 3; ++line) __builtin_prefetch(lines + 64 * line);
   }
 }
 
 void TweenSlots::RemoveFinished(std::int32_t count) {
   // The walk read these tweens long before and they may have left the cache since: each is
-  // fetched a few removals ahead (the two lines of a tween that Dispose reads, and its update
+  // fetched a few removals ahead (the lines of a tween that Dispose reads, and its update
   // list's entry).
   constexpr std::int32_t AHEAD = 12;
   for (std::int32_t f = 0; f < count; ++f) {
     if (f + AHEAD < count) {
       const char* lines = reinterpret_cast<const char*>(_finishedTweens[f + AHEAD]);
-      __builtin_prefetch(lines, 1);
-      __builtin_prefetch(lines + 64, 1);
+      for (int line = 0; line < 3; ++line) __builtin_prefetch(lines + 64 * line, 1);
       if (const char* list = static_cast<const char*>(_finishedLists[f + AHEAD])) {
         __builtin_prefetch(list, 1);
         __builtin_prefetch(list + sizeof(Tween::UpdateEntry) - 1, 1);
