@@ -79,10 +79,11 @@ class CallbackList {
     _fresh = true;
   }
 
+  // What an inline raise and clearing read first, the storage kept aside last.
   std::vector<Handler> _handlers;
-  std::vector<std::vector<Handler>> _retired;  // storage still walked by a raise
   int _depth = 0;                              // raises in progress
   bool _fresh = false;                         // _handlers was copied after the latest raise started
+  std::vector<std::vector<Handler>> _retired;  // storage still walked by a raise
 };
 
 }  // namespace corvane::Tweening::Runtime

@@ -1,13 +1,15 @@
-// The per-update data of a plain running tween, kept by its engine in a dense array
-// (engines/tween_slots.h) apart from the tween's other state, so that a step touches only
-// this record for most tweens.
+// The per-update data of plain running tweens, kept by their engine in dense arrays
+// (engines/tween_slots.h) apart from the tweens' other state, so that a step touches only
+// these arrays for most tweens: per entry a key, the time, 1 / Duration and the update
+// callback's bytes (about 28 bytes), and the ease of eased entries in an array read only for
+// them.
 //
 // A tween is "hot" while it is running with nothing but its time to advance: not stopped,
 // paused or waiting for its delay or start, no modules, at most one update callback and no
 // raise of it in progress, a positive finite duration, and a linear or preset ease. While hot,
 // its time lives here and the tween reads it from here; anything else that touches the tween
 // (a pause, a stop, a callback added or removed, a new ease, an update called from outside)
-// first hands the time back and makes the record cold, and the engine then steps the tween
+// first hands the time back and makes the entry cold, and the engine then steps the tween
 // through its full update until it qualifies again. A cycle end always takes the full update.
 //
 // The progress is Time * (1 / Duration) in double precision, rounded to float: the same float
@@ -15,6 +17,7 @@
 // rounding boundary of float), without a division per update.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <new>
@@ -24,40 +27,51 @@ namespace corvane::Tweening::Runtime {
 
 class ITween;
 class Tween;
-struct HotTween;
+struct HotArrays;
 struct HotWalk;
-struct InlineUpdate;
+
+// The bytes of an update callback kept inline: the callable itself, or the tween for the
+// forms that take it.
+struct alignas(void*) InlineData {
+  static constexpr std::size_t SIZE = sizeof(void*);
+  unsigned char bytes[SIZE] = {};
+};
+
+// How the entries of one kind of callable are stepped: run steps a stretch of a walk (entries
+// index, index - 1, ...) for as long as each entry has the same key (is hot, in the same
+// state and calls the same kind of callable) and stays within its cycle, doing for each what
+// a walk does for a hot entry (advance the time, store it, ease or reverse the progress when
+// EASED, call) with the callable's code inlined, so that a walk over many tweens of one kind
+// makes no indirect call per tween. It returns the entry where it stops, which it leaves to the
+// walk: one with another key (-1 when none is left), or one with this key whose cycle ends (or
+// whose progress would fall below 0). On the way it notes the entries whose cycle may end on
+// the next walk (HotWalk). A kind's address, aligned to 16, is the upper part of its entries'
+// keys.
+struct alignas(16) HotKind {
+  using Run = std::int32_t (*)(const HotArrays& arrays, std::int32_t index, HotWalk& walk);
+  Run run;
+};
 
 namespace hot_tween_detail {
-template <void (*CALL)(const InlineUpdate&, float, float)>
-std::int32_t RunOf(HotTween* records, const std::uint8_t* states, float (*const* eases)(float), std::int32_t index,
-                   HotWalk& walk);
+template <void (*CALL)(const InlineData&, float, float)>
+std::int32_t RunOf(const HotArrays& arrays, std::int32_t index, HotWalk& walk);
+template <void (*CALL)(const InlineData&, float, float)>
+inline constexpr HotKind KIND{&RunOf<CALL>};
 }  // namespace hot_tween_detail
 
 // The tween's first update callback, stored so that the engine calls it without going through
 // the callback list. A small callable that the list would also store by value is copied here
 // (with the tween, for the forms that take it); any other callback is raised through the list.
-//
-// The callback is stored as a run: a function, one per kind of callable, that steps a stretch
-// of a walk (entries index, index - 1, ...) for as long as each entry is hot, within its cycle
-// and calls the same kind of callable (has the same run), doing for each exactly what a walk
-// does for a hot entry (advance the time, store it, ease or reverse the progress when EASED,
-// call) with the callable's code inlined, so that a walk over many tweens of one kind makes no
-// indirect call per tween for the callback. It returns the first entry it leaves to the walk
-// (-1 when none is left): the entry at index when its cycle ends there.
 struct InlineUpdate {
   // How a run calls the callable: with the update's progress and raw progress.
-  using Call = void (*)(const InlineUpdate& self, float progress, float rawProgress);
-  using Run = std::int32_t (*)(HotTween* records, const std::uint8_t* states, float (*const* eases)(float),
-                               std::int32_t index, HotWalk& walk);
-  static constexpr std::size_t SIZE = sizeof(void*);
+  using Call = void (*)(const InlineData& data, float progress, float rawProgress);
 
-  Run run = nullptr;  // null: no callback
-  alignas(void*) unsigned char data[SIZE] = {};
+  const HotKind* kind = nullptr;  // null: no callback
+  InlineData data;
 
-  // The run of the callable that call calls.
+  // The kind of the callable that call calls.
   template <Call CALL>
-  static constexpr Run RUN_OF = &hot_tween_detail::RunOf<CALL>;
+  static constexpr const HotKind* KIND_OF = &hot_tween_detail::KIND<CALL>;
 
   // The forms of an update callback, in the order a callable is matched against them.
   enum class Form { Tween, CastedTween, Empty, ProgressAndRaw, Progress };
@@ -95,7 +109,8 @@ struct InlineUpdate {
         return std::is_invocable_v<const F&, float>;
     }();
     return std::is_trivially_copyable_v<F> && std::is_trivially_destructible_v<F> && alignof(F) <= alignof(void*) &&
-           (withTween ? std::is_empty_v<F> && std::is_default_constructible_v<F> : sizeof(F) <= SIZE) && constCall;
+           (withTween ? std::is_empty_v<F> && std::is_default_constructible_v<F> : sizeof(F) <= InlineData::SIZE) &&
+           constCall;
   }
 
   // A copy of f, called with the arguments of its form (tween: the tween it updates).
@@ -105,99 +120,130 @@ struct InlineUpdate {
     InlineUpdate u;
     constexpr Form form = FormOf<F>();
     if constexpr (form == Form::Tween || form == Form::CastedTween)
-      *reinterpret_cast<T**>(u.data) = tween;  // F holds nothing: a value made anew is the same callable
+      *reinterpret_cast<T**>(u.data.bytes) = tween;  // F holds nothing: a value made anew is the same callable
     else
-      ::new (static_cast<void*>(u.data)) F(f);
-    u.run = RUN_OF<&CallOf<F, T>>;
+      ::new (static_cast<void*>(u.data.bytes)) F(f);
+    u.kind = KIND_OF<&CallOf<F, T>>;
     return u;
   }
 
   template <class F, class T>
-  static void CallOf(const InlineUpdate& self, [[maybe_unused]] float progress, [[maybe_unused]] float raw) {
+  static void CallOf(const InlineData& data, [[maybe_unused]] float progress, [[maybe_unused]] float raw) {
     constexpr Form form = FormOf<F>();
     if constexpr (form == Form::Tween || form == Form::CastedTween) {
-      T* t = *reinterpret_cast<T* const*>(self.data);
+      T* t = *reinterpret_cast<T* const*>(data.bytes);
       const F callable{};
       if constexpr (form == Form::Tween)
         callable(static_cast<ITween&>(*t));
       else
         callable(*t);
     } else if constexpr (form == Form::Empty) {
-      self.Callable<F>()();
+      Callable<F>(data)();
     } else if constexpr (form == Form::ProgressAndRaw) {
-      self.Callable<F>()(progress, raw);
+      Callable<F>(data)(progress, raw);
     } else {
-      self.Callable<F>()(progress);
+      Callable<F>(data)(progress);
     }
   }
 
   template <class F>
-  const F& Callable() const {
-    return *std::launder(reinterpret_cast<const F*>(data));
+  static const F& Callable(const InlineData& data) {
+    return *std::launder(reinterpret_cast<const F*>(data.bytes));
   }
+
+  static void NoCall(const InlineData&, float, float) {}
 };
 
-struct HotTween {
-  // One byte per entry, in an array of its own so that a walk reads only this byte of the
-  // entries that are not hot. The low bits pick the delta (0: cold, take the full update); the
-  // EASED bit sends the update through the ease (kept in a third array, read only then) or the
-  // reversed direction.
-  enum State : std::uint8_t { COLD = 0, SCALED = 1, UNSCALED = 2, DELTA_BITS = 3, EASED = 4 };
-
+// The arrays of one engine's entries (or one segment's) that hot tweens and the walk read, and
+// the entry of each cell (a number a hot tween keeps while its entry moves). Allocated apart
+// from the slots so that it stays where it is when they are moved.
+//
+// An entry's key is 0 (COLD: take the full update) or its kind's address with the state in the
+// low bits: the delta (SCALED or UNSCALED) and EASED, which sends the update through the ease
+// (null: linear) and BACKWARDS (Direction is -1).
+struct HotArrays {
+  using Key = std::uintptr_t;
+  enum : Key { COLD = 0, SCALED = 1, UNSCALED = 2, DELTA_BITS = 3, EASED = 4, BACKWARDS = 8, STATE_BITS = 15 };
   using EaseFunction = float (*)(float);
 
-  float time = 0;
-  bool backwards = false;      // Direction is -1
-  double inverseDuration = 0;  // 1 / Duration
-  InlineUpdate update;         // never empty while hot (NoUpdate without a callback)
+  Key* keys = nullptr;  // keys[-1] exists and stays COLD
+  float* times = nullptr;
+  double* inverseDurations = nullptr;
+  InlineData* data = nullptr;
+  EaseFunction* eases = nullptr;  // of the EASED entries
+  std::int32_t* entryOf = nullptr;
 
-  static void NoUpdate(const InlineUpdate&, float, float) {}
+  static const HotKind& KindOf(Key key) { return *reinterpret_cast<const HotKind*>(key & ~Key{STATE_BITS}); }
+  static Key KeyOf(const HotKind* kind, Key state) { return reinterpret_cast<Key>(kind) | state; }
 };
-static_assert(sizeof(HotTween) == 32, "two records per cache line");
 
-// What a walk hands the runs: the deltas by the state's delta bits, and where they note the
-// entries whose cycle would end on the next walk with the same deltas (so that it can fetch
-// those tweens ahead; a wrong guess costs only the fetch).
+// What a walk hands the runs: the deltas by the keys' delta bits, and whether and where they
+// note the entries whose cycle may end on the next walk, so that it can fetch those tweens
+// ahead (a wrong guess costs only the fetch). The guess takes the entries whose raw progress
+// has reached guessFrom[delta bits] (as bits of a float): 1 less the progress that the delta
+// makes on the shortest hot tween the walk may meet, so it takes every entry within a step of
+// its end and the longer tweens a few steps early.
 struct HotWalk {
   float deltas[3];
+  bool guess;
+  std::uint32_t guessFrom[3];
   std::int32_t* endingSoon;
   std::int32_t endingSoonCount;
 };
 
-// Where a hot tween finds its record and state: the engine's arrays, and the entry of each
-// cell (a number a hot tween keeps while its entry moves). Allocated apart from the engine so
-// that it stays where it is when the engine's slots are moved.
-struct HotPlaces {
-  HotTween* records = nullptr;
-  std::uint8_t* states = nullptr;
-  std::int32_t* entryOf = nullptr;
-};
-
 namespace hot_tween_detail {
-template <void (*CALL)(const InlineUpdate&, float, float)>
-std::int32_t RunOf(HotTween* records, const std::uint8_t* states, float (*const* eases)(float), std::int32_t index,
-                   HotWalk& walk) {
-  for (; index >= 0; --index) {
-    const std::uint8_t state = states[index];
-    HotTween& hot = records[index];
-    if (state == HotTween::COLD || hot.update.run != &RunOf<CALL>) break;
-    const float delta = walk.deltas[state & HotTween::DELTA_BITS];
-    const float time = hot.time + delta;
-    const float raw = static_cast<float>(static_cast<double>(time) * hot.inverseDuration);
-    if (!(raw < 1.0f)) break;
-    if (!(static_cast<float>(static_cast<double>(time + delta) * hot.inverseDuration) < 1.0f)) [[unlikely]]
-      walk.endingSoon[walk.endingSoonCount++] = index;
-    hot.time = time;
-    const float clamped = raw < 0.0f ? 0.0f : raw;
-    if (!(state & HotTween::EASED)) [[likely]] {
-      CALL(hot.update, clamped, clamped);
+// Advances one entry's time and gives its raw progress; false, leaving the entry as it was,
+// when its cycle ends or its progress is below 0 (negative deltas), which the walk's full
+// update handles. A float from 0 up to 1 (excluded) is one whose bits read as an unsigned
+// number below those of 1, so one comparison tests both; the guess compares the same bits.
+template <bool GUESS>
+[[gnu::always_inline]] inline bool Advance(float* times, const double* inverseDurations, std::intptr_t index,
+                                           float delta, std::uint32_t guessFrom, HotWalk& walk, float& raw) {
+  const float time = times[index] + delta;
+  raw = static_cast<float>(static_cast<double>(time) * inverseDurations[index]);
+  const std::uint32_t bits = std::bit_cast<std::uint32_t>(raw);
+  if (!(bits < std::bit_cast<std::uint32_t>(1.0f))) return false;
+  times[index] = time;
+  if constexpr (GUESS) {
+    if (bits >= guessFrom) [[unlikely]]
+      walk.endingSoon[walk.endingSoonCount++] = static_cast<std::int32_t>(index);
+  }
+  return true;
+}
+
+// A stretch of entries with key from index down. It ends at entry -1 by its key, which is
+// always COLD (HotArrays::keys), and reads the keys anew for each entry, since a callback may
+// make any entry cold. The arrays stay where they are during a walk.
+template <void (*CALL)(const InlineData&, float, float), bool EASED, bool GUESS>
+[[gnu::noinline]] std::int32_t Stretch(const HotArrays& arrays, std::intptr_t index, HotArrays::Key key,
+                                       HotWalk& walk) {
+  const HotArrays::Key* const keys = arrays.keys;
+  float* const times = arrays.times;
+  const double* const inverseDurations = arrays.inverseDurations;
+  const InlineData* const data = arrays.data;
+  const float delta = walk.deltas[key & HotArrays::DELTA_BITS];
+  const std::uint32_t guessFrom = walk.guessFrom[key & HotArrays::DELTA_BITS];
+  float raw;
+  for (; keys[index] == key && Advance<GUESS>(times, inverseDurations, index, delta, guessFrom, walk, raw); --index) {
+    if constexpr (EASED) {
+      const float k = (key & HotArrays::BACKWARDS) ? 1.0f - raw : raw;
+      const HotArrays::EaseFunction ease = arrays.eases[index];
+      CALL(data[index], ease ? ease(k) : k, raw);
     } else {
-      const float k = hot.backwards ? 1.0f - clamped : clamped;
-      const HotTween::EaseFunction ease = eases[index];
-      CALL(hot.update, ease ? ease(k) : k, clamped);
+      CALL(data[index], raw, raw);
     }
   }
-  return index;
+  return static_cast<std::int32_t>(index);
+}
+
+template <void (*CALL)(const InlineData&, float, float)>
+std::int32_t RunOf(const HotArrays& arrays, std::int32_t index, HotWalk& walk) {
+  const HotArrays::Key key = arrays.keys[index];
+  if (key & HotArrays::EASED)
+    return walk.guess ? Stretch<CALL, true, true>(arrays, index, key, walk)
+                      : Stretch<CALL, true, false>(arrays, index, key, walk);
+  return walk.guess ? Stretch<CALL, false, true>(arrays, index, key, walk)
+                    : Stretch<CALL, false, false>(arrays, index, key, walk);
 }
 }  // namespace hot_tween_detail
 

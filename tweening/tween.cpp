@@ -100,6 +100,7 @@ void Tween::AddModule(ITweenModule* module) {
     throw;
   }
   _modules.push_back(module);
+  _usedLists |= MODULES_USED;
 }
 
 float Tween::MaxDuration() const {
@@ -136,40 +137,44 @@ void Tween::RaiseUpdatedList() {
   });
 }
 
-void Tween::RaiseUpdatedOf(const InlineUpdate& update, float, float) {
-  (*reinterpret_cast<Tween* const*>(update.data))->RaiseUpdatedList();
+void Tween::RaiseUpdatedOf(const InlineData& data, float, float) {
+  (*reinterpret_cast<Tween* const*>(data.bytes))->RaiseUpdatedList();
 }
 
-bool Tween::EnterHotRecord(TweenSlots& slots, std::int32_t entry) {
+bool Tween::EnterHotEntry(TweenSlots& slots, std::int32_t entry) {
   if (_updated.Count() > 1 || _updated.Walking()) return false;
   if (!(_duration > 0.0f && _duration <= std::numeric_limits<float>::max())) return false;
   if (!_easeFunction) return false;
-  HotTween& record = slots._hot[entry];
-  record.time = _time;
-  record.backwards = _direction < 0;
-  record.inverseDuration = 1.0 / static_cast<double>(_duration);
-  slots._eases[entry] = _linearEase ? nullptr : _easeFunction;
+  const HotKind* kind;
   if (_updated.Empty()) {
-    record.update = InlineUpdate();
-    record.update.run = InlineUpdate::RUN_OF<&HotTween::NoUpdate>;
-  } else if (_inlineUpdate.run) {
-    record.update = _inlineUpdate;
+    kind = InlineUpdate::KIND_OF<&InlineUpdate::NoCall>;
+  } else if (_inlineUpdate.kind) {
+    kind = _inlineUpdate.kind;
+    slots._data[entry] = _inlineUpdate.data;
   } else {
-    record.update = InlineUpdate();
-    record.update.run = InlineUpdate::RUN_OF<&RaiseUpdatedOf>;
-    *reinterpret_cast<Tween**>(record.update.data) = this;
+    kind = InlineUpdate::KIND_OF<&RaiseUpdatedOf>;
+    *reinterpret_cast<Tween**>(slots._data[entry].bytes) = this;
   }
-  slots._states[entry] = static_cast<std::uint8_t>((_ignoreTimescale ? HotTween::UNSCALED : HotTween::SCALED) |
-                                                   (record.backwards || !_linearEase ? HotTween::EASED : 0));
-  _hotPlaces = slots._places.get();
+  slots._times[entry] = _time;
+  const double inverse = 1.0 / static_cast<double>(_duration);
+  slots._inverseDurations[entry] = inverse;
+  if (inverse > slots._largestInverseDuration) slots._largestInverseDuration = inverse;
+  const bool backwards = _direction < 0;
+  HotArrays::Key state = _ignoreTimescale ? HotArrays::UNSCALED : HotArrays::SCALED;
+  if (backwards || !_linearEase) {
+    state |= backwards ? HotArrays::EASED | HotArrays::BACKWARDS : HotArrays::EASED;
+    slots._eases[entry] = _linearEase ? nullptr : _easeFunction;
+  }
+  slots._keys[entry] = HotArrays::KeyOf(kind, state);
+  _hotPlaces = slots._arrays.get();
   _hotCell = slots._cellOf[entry];
   return true;
 }
 
-void Tween::LeaveHotRecord() {
+void Tween::LeaveHotEntry() {
   const std::int32_t entry = _hotPlaces->entryOf[_hotCell];
-  const float time = _hotPlaces->records[entry].time;
-  _hotPlaces->states[entry] = HotTween::COLD;
+  const float time = _hotPlaces->times[entry];
+  _hotPlaces->keys[entry] = HotArrays::COLD;
   _hotPlaces = nullptr;
   SetTime(time);
 }
@@ -202,7 +207,7 @@ void Tween::StepModulesAndCycleEnd() {
   bool lastCycleEnded = false;
   if (_isCompleted) {
     const bool last = _loopType == LoopType::None || _currentLoopCount >= _maxLoopCount;
-    if (!_modules.empty()) {
+    if (HasModules()) {
       float p = Progress();
       const float atEnd = p < 0.0f ? 0.0f : (p > 1.0f ? 1.0f : p);
       for (ITweenModule* m : _modules) {
@@ -222,7 +227,7 @@ void Tween::StepModulesAndCycleEnd() {
     }
   }
 
-  if (!_modules.empty()) {
+  if (HasModules()) {
     const float p = Progress();
     for (ITweenModule* m : _modules) m->OnUpdate(p);
   }
@@ -281,14 +286,18 @@ void Tween::Dispose() {
   }
   LeaveHot();
   _disposed = true;
-  for (ITweenModule* m : _modules) m->Dispose();
-  _modules.clear();
+  if (HasModules()) {
+    for (ITweenModule* m : _modules) m->Dispose();
+    _modules.clear();
+  }
   _updated.Clear();
   _inlineUpdate = InlineUpdate();
-  if (_usedLists & STARTED_USED) _started.Clear();
-  if (_usedLists & PAUSE_CHANGED_USED) _pauseChanged.Clear();
-  if (_usedLists & NEW_LOOP_STARTED_USED) _newLoopStarted.Clear();
-  if (_usedLists & COMPLETED_USED) _completed.Clear();
+  if (_usedLists & (STARTED_USED | PAUSE_CHANGED_USED | NEW_LOOP_STARTED_USED | COMPLETED_USED)) {
+    if (_usedLists & STARTED_USED) _started.Clear();
+    if (_usedLists & PAUSE_CHANGED_USED) _pauseChanged.Clear();
+    if (_usedLists & NEW_LOOP_STARTED_USED) _newLoopStarted.Clear();
+    if (_usedLists & COMPLETED_USED) _completed.Clear();
+  }
   _usedLists = 0;
   if (!_linearEase) {  // a linear ease is the Easing::Linear function already
     _ease = TweenDelegates::Ease(&Easing::Linear);

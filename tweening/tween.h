@@ -14,8 +14,8 @@
 // - A module refused by AddModule (the tween is already pushed) is disposed: the call hands
 //   it over either way.
 // - The engines' hot path: while a tween only has its time to advance (hot_tween.h), its engine
-//   keeps that time in a dense per-update record and steps it from there, with the first update
-//   callback copied beside it; the tween reads its time from the record while it is hot, and
+//   keeps that time in dense per-update arrays and steps it from there, with the first update
+//   callback copied beside it; the tween reads its time from there while it is hot, and
 //   anything else that touches it hands the time back first (LeaveHot). Every other case goes
 //   through Step, the full update.
 // - A tween that joined a sequence is pushed with it: its own Push is refused with an error.
@@ -118,14 +118,14 @@ class alignas(64) Tween final : public ITween {
   // State.
   int Direction() const { return _direction; }
   float Duration() const { return _duration; }
-  float Time() const { return _hotPlaces ? HotRecord().time : _time; }
+  float Time() const { return _hotPlaces ? HotTime() : _time; }
   float Delay() const { return _delay; }
   int CurrentLoopCount() const { return _currentLoopCount; }
   std::int32_t MaxLoopCount() const { return _maxLoopCount; }
   bool IgnoreTimescale() const { return _ignoreTimescale; }
   const TweenDelegates::Ease& Ease() const { return _ease; }
   // Time / Duration within 0..1 (0 when Duration is 0).
-  float RawProgress() const { return _hotPlaces ? RawProgressAt(HotRecord().time) : _rawProgress; }
+  float RawProgress() const { return _hotPlaces ? RawProgressAt(HotTime()) : _rawProgress; }
   // The eased progress of the running direction; not clamped.
   float Progress() const {
     const float raw = RawProgress();
@@ -225,7 +225,7 @@ class alignas(64) Tween final : public ITween {
   // walk (a copy on the stack: the callback may change the tween's).
   void RaiseUpdated() {
     if (_updated.Empty()) return;
-    if (_inlineUpdate.run && _updated.Count() == 1 && !_updated.Walking()) {
+    if (_inlineUpdate.kind && _updated.Count() == 1 && !_updated.Walking()) {
       const InlineUpdate update = _inlineUpdate;
       _inlineRaise(update, *this);
       return;
@@ -239,34 +239,47 @@ class alignas(64) Tween final : public ITween {
     using Form = InlineUpdate::Form;
     constexpr Form form = InlineUpdate::FormOf<F>();
     if constexpr (form == Form::ProgressAndRaw)
-      InlineUpdate::CallOf<F, Tween>(update, tween.Progress(), tween.RawProgress());
+      InlineUpdate::CallOf<F, Tween>(update.data, tween.Progress(), tween.RawProgress());
     else if constexpr (form == Form::Progress)
-      InlineUpdate::CallOf<F, Tween>(update, tween.Progress(), 0.0f);
+      InlineUpdate::CallOf<F, Tween>(update.data, tween.Progress(), 0.0f);
     else
-      InlineUpdate::CallOf<F, Tween>(update, 0.0f, 0.0f);
+      InlineUpdate::CallOf<F, Tween>(update.data, 0.0f, 0.0f);
   }
   void RaiseUpdatedList();
   void RaiseCompleted();
   void SetEaseFunction();
 
   // EnterHot makes the tween hot on an entry of its engine's slots (engines/tween_slots.h)
-  // when it qualifies (hot_tween.h) and says whether it did; the tween then finds its record
+  // when it qualifies (hot_tween.h) and says whether it did; the tween then finds its time
   // through the entry's cell, which stays its own while entries move. LeaveHot takes the time
   // back and makes the entry cold.
   bool EnterHot(TweenSlots& slots, std::int32_t entry) {
     // Tweens with modules (the common reason) fail on the first test.
-    if (!_modules.empty() || _stopped || _paused || !_delayEnded || _tweenStartTriggered || _isCompleted) return false;
-    return EnterHotRecord(slots, entry);
+    if (HasModules() || _stopped || _paused || !_delayEnded || _tweenStartTriggered || _isCompleted) return false;
+    return EnterHotEntry(slots, entry);
   }
-  bool EnterHotRecord(TweenSlots& slots, std::int32_t entry);
+  bool EnterHotEntry(TweenSlots& slots, std::int32_t entry);
   void LeaveHot() {
     if (_hotPlaces) [[unlikely]]
-      LeaveHotRecord();
+      LeaveHotEntry();
   }
-  void LeaveHotRecord();
-  HotTween& HotRecord() const { return _hotPlaces->records[_hotPlaces->entryOf[_hotCell]]; }
-  static void RaiseUpdatedOf(const InlineUpdate& update, float progress, float rawProgress);
+  void LeaveHotEntry();
+  float HotTime() const { return _hotPlaces->times[_hotPlaces->entryOf[_hotCell]]; }
+  static void RaiseUpdatedOf(const InlineData& data, float progress, float rawProgress);
 
+  // The full update of a hot tween at entry whose cycle ends with this delta (its key's):
+  // the same as Step, which would find it running with its delay and start behind it.
+  void EndHotCycle(std::int32_t entry, float delta) {
+    const float time = _hotPlaces->times[entry];
+    _hotPlaces->keys[entry] = HotArrays::COLD;
+    _hotPlaces = nullptr;
+    SetTime(time + delta);
+    if (_isCompleted || HasModules()) {
+      StepModulesAndCycleEnd();
+      return;
+    }
+    RaiseUpdated();
+  }
   // The full update (the algorithm of Update, for a tween that is not hot), inlined into the
   // engines' walk: the common case (running, no cycle end, no modules) stays on this short path.
   [[gnu::always_inline]] inline void Step(float scaledDelta, float unscaledDelta) {
@@ -278,7 +291,7 @@ class alignas(64) Tween final : public ITween {
     }
     // The whole delta counts, also in the call that ends the delay.
     SetTime(_time + delta);
-    if (_isCompleted || !_modules.empty()) {
+    if (_isCompleted || HasModules()) {
       StepModulesAndCycleEnd();
       return;
     }
@@ -290,15 +303,14 @@ class alignas(64) Tween final : public ITween {
   void StepModulesAndCycleEnd();
 
   // The fields of the full update first, in the tween's first three cache lines (the class is
-  // aligned to a line), so a tween stepped through Step touches few lines.
-  const HotPlaces* _hotPlaces = nullptr;  // the engine's while hot
+  // aligned to a line): a tween stepped with modules reads the first two, a finishing tween
+  // the third too (its update callback kept inline).
+  const HotArrays* _hotPlaces = nullptr;  // the engine's while hot
   std::int32_t _hotCell = 0;              // and the cell of the entry there
   float _duration = 0;
   float _time = 0;
   float _rawProgress = 0;
   int _direction = 1;
-  float _delay = 0;
-  float _currentDelay = 0;
   std::int32_t _maxLoopCount = BaseTweenData::MAX_LOOP_COUNT;
   std::int32_t _currentLoopCount = 1;
   LoopType _loopType = LoopType::None;
@@ -307,16 +319,24 @@ class alignas(64) Tween final : public ITween {
   bool _tweenStartTriggered = true;
   bool _linearEase = true;  // _ease is Easing::Linear: Progress needs no call
   bool _disposed = true;
-  // The lists below _inlineUpdate that may hold entries in this use (an entry was added), so
-  // that raising or clearing an unused one reads none of the tween's later cache lines.
-  enum : std::uint8_t { STARTED_USED = 1, PAUSE_CHANGED_USED = 2, NEW_LOOP_STARTED_USED = 4, COMPLETED_USED = 8 };
+  // The modules and the lists after _updated that may hold entries in this use (one was
+  // added), so that a tween without them reads none of its later cache lines.
+  enum : std::uint8_t {
+    STARTED_USED = 1,
+    PAUSE_CHANGED_USED = 2,
+    NEW_LOOP_STARTED_USED = 4,
+    COMPLETED_USED = 8,
+    MODULES_USED = 16
+  };
   std::uint8_t _usedLists = 0;
+  bool HasModules() const { return (_usedLists & MODULES_USED) != 0; }
   std::vector<ITweenModule*> _modules;  // kept with the pooled tween, so the list is reused
   CallbackList<UpdateEntry> _updated;
-  // Read when the tween becomes hot; in the cache line of _updated, which that reads too.
   InlineUpdate _inlineUpdate;                                   // the first of _updated when it fits, else empty
   void (*_inlineRaise)(const InlineUpdate&, Tween&) = nullptr;  // its RaiseInline while not empty
   float (*_easeFunction)(float) = nullptr;                      // the preset _ease is, else null
+  float _delay = 0;
+  float _currentDelay = 0;
   TweenDelegates::Ease _ease;
   CallbackList<StartEntry> _started;
   CallbackList<TweenDelegates::PauseStateChangedCallback> _pauseChanged;

@@ -8,7 +8,8 @@ namespace corvane::Tweening::Runtime {
 namespace {
 struct PoolState {
   std::vector<Tween*> slabs;
-  std::vector<Tween*> free;
+  std::vector<Tween*> free;  // the first freeCount are free; as long as there are tweens
+  std::size_t freeCount = 0;
   std::size_t count = 0;
 };
 
@@ -25,22 +26,23 @@ void TweenPool::Reserve(std::size_t count) {
     Tween* slab = new Tween[SLAB_SIZE];
     s.slabs.push_back(slab);
     s.count += SLAB_SIZE;
-    s.free.reserve(s.count);
-    for (std::size_t i = SLAB_SIZE; i-- > 0;) s.free.push_back(slab + i);
+    s.free.resize(s.count);
+    for (std::size_t i = SLAB_SIZE; i-- > 0;) s.free[s.freeCount++] = slab + i;
   }
 }
 
 Tween* TweenPool::Get() {
   PoolState& s = State();
-  if (s.free.empty()) Reserve(s.count + SLAB_SIZE);
-  Tween* t = s.free.back();
-  s.free.pop_back();
-  return t;
+  if (s.freeCount == 0) Reserve(s.count + SLAB_SIZE);
+  return s.free[--s.freeCount];
 }
 
-void TweenPool::Return(Tween* tween) { State().free.push_back(tween); }
+void TweenPool::Return(Tween* tween) {
+  PoolState& s = State();
+  s.free[s.freeCount++] = tween;
+}
 
 std::size_t TweenPool::CountAll() { return State().count; }
-std::size_t TweenPool::CountInactive() { return State().free.size(); }
+std::size_t TweenPool::CountInactive() { return State().freeCount; }
 
 }  // namespace corvane::Tweening::Runtime

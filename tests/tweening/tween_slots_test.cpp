@@ -101,10 +101,14 @@ struct Probe {
 // update reports the progress the tween's own time gives, in each frame at most once, with the
 // time growing by exactly a frame's delta; every tween completes once, in the frame its rules
 // give, on its final value; and a second batch, once the pools are warm, allocates nothing.
-TEST_F(TweeningTest, ThousandsOfTweensFinishingInRandomOrderKeepEveryValue) {
-  constexpr int COUNT = 3000;
+// With 20,000 tweens the engine also guesses which tweens end on the next step, to fetch them
+// ahead.
+class RandomBatchTest : public TweeningTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RandomBatchTest, ThousandsOfTweensFinishingInRandomOrderKeepEveryValue) {
+  const int count = GetParam();
   auto& engine = dynamic_cast<UpdateEngine&>(Engine(UpdateType::Update));
-  engine.Init(COUNT);
+  engine.Init(count);
   Step();  // the engines join the frame loop
   std::mt19937 random(26);
   auto uniform = [&random](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
@@ -112,8 +116,8 @@ TEST_F(TweeningTest, ThousandsOfTweensFinishingInRandomOrderKeepEveryValue) {
   const TweenDelegates::Ease eases[] = {&Easing::Linear, Easing::easingFuncs()[1], Easing::easingFuncs()[12], &Cubic};
 
   int frame = 0;
-  std::vector<Probe> probes(COUNT);
-  g_probes.reserve(COUNT);
+  std::vector<Probe> probes(count);
+  g_probes.reserve(count);
   auto runBatch = [&] {
     for (Probe& p : probes) {
       p = Probe();
@@ -196,6 +200,7 @@ TEST_F(TweeningTest, ThousandsOfTweensFinishingInRandomOrderKeepEveryValue) {
                   << p.completions << " completions at " << p.completedAt << " (expected " << p.ExpectedEnd() << ")";
   }
 }
+INSTANTIATE_TEST_SUITE_P(Counts, RandomBatchTest, ::testing::Values(3000, 20000));
 
 // A hot tween's only callback runs from the engine's record; what it changes on its tween
 // takes effect as for any raise: the callback it adds waits for the next update, the one it

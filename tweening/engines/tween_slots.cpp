@@ -1,28 +1,41 @@
 #include "tweening/engines/tween_slots.h"
 
+#include <bit>
+
 #include "tweening/tween.h"
 
 namespace corvane::Tweening::Runtime {
+namespace {
+template <class T>
+std::unique_ptr<T[]> Array(std::int32_t capacity) {
+  return std::make_unique<T[]>(static_cast<std::size_t>(capacity));
+}
+}  // namespace
+
 TweenSlots::TweenSlots(std::int32_t capacity)
     : _capacity(capacity < 0 ? 0 : capacity),
-      _states(std::make_unique<std::uint8_t[]>(static_cast<std::size_t>(_capacity))),
-      _hot(std::make_unique<HotTween[]>(static_cast<std::size_t>(_capacity))),
-      _eases(std::make_unique<HotTween::EaseFunction[]>(static_cast<std::size_t>(_capacity))),
-      _tweens(std::make_unique<ITween*[]>(static_cast<std::size_t>(_capacity))),
-      _cellOf(std::make_unique<std::int32_t[]>(static_cast<std::size_t>(_capacity))),
-      _entryOf(std::make_unique<std::int32_t[]>(static_cast<std::size_t>(_capacity))),
-      _finished(std::make_unique<std::int32_t[]>(static_cast<std::size_t>(_capacity))),
-      _finishedTweens(std::make_unique<ITween*[]>(static_cast<std::size_t>(_capacity))),
-      _endingSoon{std::make_unique<std::int32_t[]>(static_cast<std::size_t>(_capacity)),
-                  std::make_unique<std::int32_t[]>(static_cast<std::size_t>(_capacity))},
-      _places(std::make_unique<HotPlaces>(HotPlaces{_hot.get(), _states.get(), _entryOf.get()})) {
+      _keyStorage(Array<HotArrays::Key>(_capacity + 1)),
+      _keys(_keyStorage.get() + 1),
+      _times(Array<float>(_capacity)),
+      _inverseDurations(Array<double>(_capacity)),
+      _data(Array<InlineData>(_capacity)),
+      _eases(Array<HotArrays::EaseFunction>(_capacity)),
+      _tweens(Array<ITween*>(_capacity)),
+      _cellOf(Array<std::int32_t>(_capacity)),
+      _entryOf(Array<std::int32_t>(_capacity)),
+      _finished(Array<std::int32_t>(_capacity)),
+      _finishedTweens(Array<ITween*>(_capacity)),
+      _finishedLists(Array<const void*>(_capacity)),
+      _endingSoon{Array<std::int32_t>(_capacity), Array<std::int32_t>(_capacity)},
+      _arrays(std::make_unique<HotArrays>(
+          HotArrays{_keys, _times.get(), _inverseDurations.get(), _data.get(), _eases.get(), _entryOf.get()})) {
   for (std::int32_t i = 0; i < _capacity; ++i) _cellOf[i] = _entryOf[i] = i;
 }
 
 void TweenSlots::Add(ITween& tween) {
   const std::int32_t index = _count++;
   _tweens[index] = &tween;
-  _states[index] = HotTween::COLD;
+  _keys[index] = HotArrays::COLD;
   tween.Update(0.0f, 0.0f);
   // (A callback of that update may have stepped these slots, which can move entries.)
   if (tween.IsTween() && index < _count && _tweens[index] == &tween) static_cast<Tween&>(tween).EnterHot(*this, index);
@@ -33,52 +46,64 @@ bool TweenSlots::Step(float scaledDelta, float unscaledDelta) {
   _walking = true;
   std::int32_t finished = 0;
   // Fixed storage: tweens added during the walk do not move it.
-  std::uint8_t* const states = _states.get();
-  HotTween* const records = _hot.get();
-  const HotTween::EaseFunction* const eases = _eases.get();
+  const HotArrays& arrays = *_arrays;
+  const HotArrays::Key* const keys = _keys;
   // Entries the previous walk expected to end now, last first; this walk notes the next ones.
-  std::int32_t* const expected = _endingSoon[_endingSoonSide].get();
+  const std::int32_t* const expected = _endingSoon[_endingSoonSide].get();
   const std::int32_t expectedCount = _endingSoonCount;
   std::int32_t nextExpected = 0;
   _endingSoonSide ^= 1;
-  HotWalk walk{{0.0f, scaledDelta, unscaledDelta}, _endingSoon[_endingSoonSide].get(), 0};
+  HotWalk walk{{0.0f, scaledDelta, unscaledDelta},
+               _count >= GUESS_FROM,
+               {GuessFrom(0.0f), GuessFrom(scaledDelta), GuessFrom(unscaledDelta)},
+               _endingSoon[_endingSoonSide].get(),
+               0};
   for (std::int32_t j = 0; j < 8 && j < expectedCount; ++j) __builtin_prefetch(&_tweens[expected[j]]);
   FetchExpected(expected, expectedCount, nextExpected, _count);
+  auto finish = [&](ITween* tween, std::int32_t i, const void* list) {
+    _finishedTweens[finished] = tween;
+    _finishedLists[finished] = list;
+    _finished[finished++] = i;
+  };
   try {
     for (std::int32_t i = _count; i-- > 0;) {
-      const std::uint8_t state = states[i];
-      HotTween& hot = records[i];
-      if (state != HotTween::COLD) [[likely]] {
-        // A stretch of hot entries calling the same kind of callable, stepped in one go.
-        const std::int32_t left = hot.update.run(records, states, eases, i, walk);
-        if (left != i) {
+      const HotArrays::Key key = keys[i];
+      if (key != HotArrays::COLD) [[likely]] {
+        // A stretch of hot entries with this key, stepped in one go. It stops before an entry
+        // with another key (the next stretch, or entry -1) or at the cycle end of an entry
+        // with this key.
+        const std::int32_t left = HotArrays::KindOf(key).run(arrays, i, walk);
+        if (keys[left] != key) {
           i = left + 1;
           continue;
         }
-        // The entry's cycle ends: the full update below takes the time back first.
+        i = left;
+        // The entry's cycle ends: only a plain running tween is hot.
+        if (nextExpected < expectedCount) FetchExpected(expected, expectedCount, nextExpected, i);
+        auto* plain = static_cast<Tween*>(_tweens[i]);
+        plain->EndHotCycle(i, walk.deltas[key & HotArrays::DELTA_BITS]);
+        if (plain->IsCompleted())
+          finish(plain, i, plain->_updated.Storage());
+        else
+          plain->EnterHot(*this, i);
+        continue;
       }
-      if (nextExpected < expectedCount) FetchExpected(expected, expectedCount, nextExpected, i);
       ITween* tween = _tweens[i];
       if (tween->Stopped() || !tween->Pushed()) {
-        _finishedTweens[finished] = tween;
-        _finished[finished++] = i;
+        finish(tween, i, tween->IsTween() ? static_cast<Tween*>(tween)->_updated.Storage() : nullptr);
         continue;
       }
       if (tween->Paused()) continue;
       if (tween->IsTween()) {
         auto* plain = static_cast<Tween*>(tween);
         plain->Step(scaledDelta, unscaledDelta);
-        if (plain->IsCompleted()) {
-          _finishedTweens[finished] = tween;
-          _finished[finished++] = i;
-        } else
+        if (plain->IsCompleted())
+          finish(plain, i, plain->_updated.Storage());
+        else
           plain->EnterHot(*this, i);
       } else {
         tween->Update(scaledDelta, unscaledDelta);
-        if (tween->IsCompleted()) {
-          _finishedTweens[finished] = tween;
-          _finished[finished++] = i;
-        }
+        if (tween->IsCompleted()) finish(tween, i, nullptr);
       }
     }
   } catch (...) {
@@ -94,11 +119,18 @@ bool TweenSlots::Step(float scaledDelta, float unscaledDelta) {
   return true;
 }
 
+std::uint32_t TweenSlots::GuessFrom(float delta) const {
+  // No guess for a delta that makes no progress; at most the last quarter of a cycle.
+  const double step = static_cast<double>(delta) * _largestInverseDuration;
+  if (!(step > 0.0)) return std::bit_cast<std::uint32_t>(1.0f);
+  return std::bit_cast<std::uint32_t>(static_cast<float>(1.0 - (step < 0.25 ? step : 0.25)));
+}
+
 void TweenSlots::FetchExpected(const std::int32_t* expected, std::int32_t count, std::int32_t& next,
                                std::int32_t reached) const {
   // Past the entries the walk has reached, the expected tweens are fetched in two stages, the
   // second reading only what the first fetched: the entry's tween pointer eight finishers
-  // ahead, the lines of the tween that its full update reads four ahead.
+  // ahead, the lines of the tween that its cycle end reads four ahead.
   while (next < count && expected[next] >= reached) ++next;
   if (next + 8 < count) __builtin_prefetch(&_tweens[expected[next + 8]]);
   if (next + 4 < count) {
@@ -110,17 +142,17 @@ void TweenSlots::FetchExpected(const std::int32_t* expected, std::int32_t count,
 
 void TweenSlots::RemoveFinished(std::int32_t count) {
   // The walk read these tweens long before and they may have left the cache since: each is
-  // fetched a few removals ahead, and a plain tween's update list storage (which its Dispose
-  // reads) once its own lines are there.
-  constexpr std::int32_t AHEAD = 8;
+  // fetched a few removals ahead (the lines of a tween that Dispose reads, and its update
+  // list's entry).
+  constexpr std::int32_t AHEAD = 12;
   for (std::int32_t f = 0; f < count; ++f) {
     if (f + AHEAD < count) {
       const char* lines = reinterpret_cast<const char*>(_finishedTweens[f + AHEAD]);
       for (int line = 0; line < 3; ++line) __builtin_prefetch(lines + 64 * line, 1);
-    }
-    if (f + AHEAD / 2 < count) {
-      const ITween* next = _finishedTweens[f + AHEAD / 2];
-      if (next->IsTween()) __builtin_prefetch(static_cast<const Tween*>(next)->_updated.Storage(), 1);
+      if (const char* list = static_cast<const char*>(_finishedLists[f + AHEAD])) {
+        __builtin_prefetch(list, 1);
+        __builtin_prefetch(list + sizeof(Tween::UpdateEntry) - 1, 1);
+      }
     }
     RemoveAt(_finished[f]);
   }
@@ -134,13 +166,15 @@ void TweenSlots::StopAll(bool invokeCallbacks) {
 
 void TweenSlots::RemoveAt(std::int32_t index) {
   ITween* tween = _tweens[index];
-  if (_states[index] != HotTween::COLD) static_cast<Tween*>(tween)->LeaveHot();
+  if (_keys[index] != HotArrays::COLD) static_cast<Tween*>(tween)->LeaveHot();
   const std::int32_t last = --_count;
   if (index != last) {
     _tweens[index] = _tweens[last];
-    _states[index] = _states[last];
-    if (_states[index] != HotTween::COLD) {
-      _hot[index] = _hot[last];
+    _keys[index] = _keys[last];
+    if (_keys[index] != HotArrays::COLD) {
+      _times[index] = _times[last];
+      _inverseDurations[index] = _inverseDurations[last];
+      _data[index] = _data[last];
       _eases[index] = _eases[last];
     }
     const std::int32_t cell = _cellOf[index];
@@ -151,7 +185,8 @@ void TweenSlots::RemoveAt(std::int32_t index) {
     _entryOf[cell] = last;
   }
   _tweens[last] = nullptr;
-  _states[last] = HotTween::COLD;
+  _keys[last] = HotArrays::COLD;
+  if (last == 0) _largestInverseDuration = 0.0;
   tween->Dispose();
 }
 
@@ -159,11 +194,12 @@ void TweenSlots::ReleaseAll() {
   while (_count > 0) {
     const std::int32_t last = _count - 1;
     ITween* tween = _tweens[last];
-    if (_states[last] != HotTween::COLD) static_cast<Tween*>(tween)->LeaveHot();
+    if (_keys[last] != HotArrays::COLD) static_cast<Tween*>(tween)->LeaveHot();
     _tweens[last] = nullptr;
     --_count;
     tween->Dispose();
   }
+  _largestInverseDuration = 0.0;
 }
 
 }  // namespace corvane::Tweening::Runtime

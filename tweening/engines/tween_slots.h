@@ -1,9 +1,9 @@
 // The tweens one engine (or one segment of the segmented engine) steps, in dense arrays of a
-// fixed capacity allocated once: the tweens, and beside them a state byte per entry and the
-// per-update records of the hot ones (hot_tween.h). A step walks the occupied entries from the
-// last to the first; a hot entry is advanced from its record alone, by the run of its callback,
-// which goes on through the entries after it that call the same kind of callable; any other
-// entry goes through the tween's full update.
+// fixed capacity allocated once: the tweens, and beside them the per-update arrays of the hot
+// ones (hot_tween.h). A step walks the occupied entries from the last to the first; a hot
+// entry is advanced from these arrays alone, by the run of its callback's kind, which goes on
+// through the entries after it with the same key; any other entry goes through the tween's
+// full update.
 // Entries found stopped, unpushed or completed are collected during the walk and removed
 // after it: the last entry moves into the gap, so the occupied entries stay contiguous
 // whatever order tweens finish in. A hot tween finds its entry through a cell, a number that
@@ -47,6 +47,12 @@ class TweenSlots {
 
  private:
   friend class Tween;
+  // From this many entries, the runs guess which entries end on the next walk, so that it
+  // fetches their tweens ahead: below it, the tweens mostly stay in the cache from walk to
+  // walk and the guess costs more than it saves.
+  static constexpr std::int32_t GUESS_FROM = 16384;
+  // HotWalk::guessFrom for this delta.
+  std::uint32_t GuessFrom(float delta) const;
   // Fetches ahead the tweens expected to end next in the walk, which has reached entry reached.
   void FetchExpected(const std::int32_t* expected, std::int32_t count, std::int32_t& next, std::int32_t reached) const;
   // Removes the entries _finished lists, in that order.
@@ -56,20 +62,26 @@ class TweenSlots {
   std::int32_t _capacity = 0;
   std::int32_t _count = 0;
   bool _walking = false;
-  std::unique_ptr<std::uint8_t[]> _states;  // HotTween::State of each entry
-  std::unique_ptr<HotTween[]> _hot;
-  std::unique_ptr<HotTween::EaseFunction[]> _eases;  // of the EASED entries (null: linear)
+  // The hot arrays (hot_tween.h), each of _capacity entries.
+  std::unique_ptr<HotArrays::Key[]> _keyStorage;  // a COLD key, then _keys
+  HotArrays::Key* _keys = nullptr;
+  std::unique_ptr<float[]> _times;
+  std::unique_ptr<double[]> _inverseDurations;
+  std::unique_ptr<InlineData[]> _data;
+  std::unique_ptr<HotArrays::EaseFunction[]> _eases;
   std::unique_ptr<ITween*[]> _tweens;
-  std::unique_ptr<std::int32_t[]> _cellOf;     // of each entry
-  std::unique_ptr<std::int32_t[]> _entryOf;    // of each cell
-  std::unique_ptr<std::int32_t[]> _finished;   // entries the running walk found done, last first
-  std::unique_ptr<ITween*[]> _finishedTweens;  // and their tweens
+  std::unique_ptr<std::int32_t[]> _cellOf;        // of each entry
+  std::unique_ptr<std::int32_t[]> _entryOf;       // of each cell
+  std::unique_ptr<std::int32_t[]> _finished;      // entries the running walk found done, last first
+  std::unique_ptr<ITween*[]> _finishedTweens;     // and their tweens
+  std::unique_ptr<const void*[]> _finishedLists;  // and the update list storage of the plain ones
   // The entries the latest walk expects to end on the next (HotWalk), and the side of the
   // two arrays it wrote.
   std::unique_ptr<std::int32_t[]> _endingSoon[2];
   std::int32_t _endingSoonCount = 0;
   int _endingSoonSide = 0;
-  std::unique_ptr<HotPlaces> _places;  // _hot, _states and _entryOf, for the hot tweens
+  double _largestInverseDuration = 0;  // of the entries made hot since the slots were last empty
+  std::unique_ptr<HotArrays> _arrays;  // the arrays above, for the hot tweens and the runs
 };
 
 }  // namespace corvane::Tweening::Runtime
