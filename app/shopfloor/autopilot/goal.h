@@ -27,6 +27,8 @@ struct Goal {
   const engine::Component* target = nullptr;  // the zone's component (null: a place only)
   Place at;
   std::string good;  // Take, Put: the good
+  // Take: the shelf or tray the goods are fetched for, where they go first (null: none).
+  const engine::Component* fetchedFor = nullptr;
 };
 
 const char* ActionName(Action action);
@@ -34,6 +36,7 @@ const char* ActionName(Action action);
 // Whether the player can get from one floor to the other with what is open now.
 bool Reachable(const StoreView& view, const Place& from, const Place& to);
 
-[[nodiscard]] bool ChooseGoal(const StoreView& view, Goal& goal);
+// fetchedFor: the container the goods carried were fetched for (null: none).
+[[nodiscard]] bool ChooseGoal(const StoreView& view, Goal& goal, const engine::Component* fetchedFor = nullptr);
 
 }  // namespace shopfloor::autopilot
