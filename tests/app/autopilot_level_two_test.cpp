@@ -14,6 +14,7 @@
 
 #include "tests/app/autopilot_report.h"
 #include "tests/app/run_process.h"
+#include "tests/testing/repo_content.h"
 
 namespace {
 using app_testing::Quote;
@@ -27,7 +28,7 @@ constexpr double CUSTOMER_SECONDS = 15 * 60;  // as in autopilot_test.cpp
 TEST(AutopilotLevelTwoTest, PlaysOnIntoTheMarketHallAndCompletesItBuyingEverySpotInOrder) {
   app_testing::TempFolder temp;
   auto report = temp.Path() / "report.json";
-  auto r = RunCommand(Quote(SHOPFLOOR_EXE) + " --content " + Quote(app_testing::ContentDir()) + " --data-dir " +
+  auto r = RunCommand(Quote(SHOPFLOOR_EXE) + " --content " + Quote(testing_support::RepoContent().string()) + " --data-dir " +
                       Quote((temp.Path() / "data").string()) + " --headless --bot --seed 11 --seconds " +
                       std::to_string(LEVEL_ONE_SECONDS + LEVEL_TWO_SECONDS) + " --report " + Quote(report.string()));
   ASSERT_EQ(r.exitCode, 0) << r.out.substr(r.out.size() > 4000 ? r.out.size() - 4000 : 0);

@@ -57,11 +57,6 @@ inline const std::vector<Purchase>& LevelTwoPurchases() {
   return order;
 }
 
-inline std::string ContentDir() {
-  const char* dir = std::getenv("SHOPFLOOR_CONTENT");
-  return dir && *dir ? dir : SHOPFLOOR_CONTENT_DIR;
-}
-
 // Checks that every purchase of level was made, in order, at its price, each opening after the
 // one before and after the game second after; returns the second the last one opened (-1 when
 // the spots do not match).

@@ -34,11 +34,6 @@ using Json = nlohmann::ordered_json;
 constexpr int GAME_SECONDS = 25 * 60;
 constexpr double CUSTOMER_SECONDS = 15 * 60;
 
-<<<<<<< HEAD
-=======
-std::string Content() { return app_testing::ContentDir(); }
-
->>>>>>> pacing
 TEST(AutopilotTest, PlaysLevelOneToItsCompletionBuyingEverySpotInOrder) {
   app_testing::TempFolder temp;
   auto report = temp.Path() / "report.json";

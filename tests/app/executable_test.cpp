@@ -15,19 +15,16 @@
 #include "tests/app/png_image.h"
 #include "tests/app/json_file.h"
 #include "tests/app/run_process.h"
+#include "tests/testing/repo_content.h"
 
 namespace {
+using testing_support::RepoContent;
 using app_testing::ReadJson;
 using app_testing::Quote;
 using app_testing::RunCommand;
 
 const std::string EXE = SHOPFLOOR_EXE;
-// The content every suite runs with (CTest sets it), else the project's own.
-std::string ContentDir() {
-  const char* dir = std::getenv("SHOPFLOOR_CONTENT");
-  return dir && *dir ? dir : SHOPFLOOR_CONTENT_DIR;
-}
-const std::string CONTENT = ContentDir();
+const std::string CONTENT = RepoContent().string();
 const std::string XVFB = std::string(SHOPFLOOR_APP_TEST_DIR) + "/run_in_xvfb.sh";
 
 std::string Game(const app_testing::TempFolder& data, const std::string& args) {

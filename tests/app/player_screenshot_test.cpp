@@ -17,15 +17,12 @@
 
 #include "tests/app/png_image.h"
 #include "tests/app/run_process.h"
+#include "tests/testing/repo_content.h"
 
 namespace {
+using testing_support::RepoContent;
 using app_testing::Quote;
 using app_testing::RunCommand;
-
-std::string ContentDir() {
-  const char* dir = std::getenv("SHOPFLOOR_CONTENT");
-  return dir && *dir ? dir : SHOPFLOOR_CONTENT_DIR;
-}
 
 using app_testing::HueCount;
 using app_testing::PngImage;
@@ -80,7 +77,7 @@ int PatchLevel(const std::filesystem::path& content, const std::function<bool(nl
 TEST(PlayerScreenshotTest, ADragWalksThePlayerWithItsFullLabelAndTheStickUnderTheFinger) {
   app_testing::TempFolder data;
   std::filesystem::path content = data.Path() / "content";
-  std::filesystem::copy(ContentDir(), content, std::filesystem::copy_options::recursive);
+  std::filesystem::copy(RepoContent().string(), content, std::filesystem::copy_options::recursive);
   LetThePlayerCarryNothing(content);
   std::string png = (data.Path() / "player.png").string();
   // From the bottom middle to the right: a full push; held to the end of the run.
@@ -105,7 +102,7 @@ TEST(PlayerScreenshotTest, ADragWalksThePlayerWithItsFullLabelAndTheStickUnderTh
 TEST(PlayerScreenshotTest, ThePlayerAtTheAppleTreeCarriesApples) {
   app_testing::TempFolder data;
   std::filesystem::path content = data.Path() / "content";
-  std::filesystem::copy(ContentDir(), content, std::filesystem::copy_options::recursive);
+  std::filesystem::copy(RepoContent().string(), content, std::filesystem::copy_options::recursive);
   // The player starts in the tree's zone; the tree regrows an apple every 0.2 s.
   int patched = PatchLevel(content, [](nlohmann::json& object) {
     if (object.value("name", "") == "Player Rig") {
@@ -132,8 +129,9 @@ TEST(PlayerScreenshotTest, ThePlayerAtTheAppleTreeCarriesApples) {
   ASSERT_EQ(image.width, 540);
   // Apple red on the stack in front of the player, below the tree's lowest apples.
   EXPECT_GT(HueCount(image, 0.86f, 0.12f, 0.12f, 280, 668, 350, 730), 250) << "apples on the stack";
-  // The stack is full (three at the first capacity level): the "MAX" label is over it.
-  EXPECT_GT(HueCount(image, 0.86f, 0.16f, 0.16f, 190, 560, 380, 640), 300) << "full-stack label";
+  // The stack is full (five at the first capacity level): the "MAX" label is over it, lifted
+  // above the tree's capacity panel where the two would overlap.
+  EXPECT_GT(HueCount(image, 0.86f, 0.16f, 0.16f, 190, 440, 380, 640), 300) << "full-stack label";
 }
 
 }  // namespace

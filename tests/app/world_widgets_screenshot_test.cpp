@@ -15,6 +15,7 @@
 
 #include "tests/app/png_image.h"
 #include "tests/app/run_process.h"
+#include "tests/testing/repo_content.h"
 
 namespace {
 using app_testing::PngImage;
@@ -25,8 +26,7 @@ namespace fs = std::filesystem;
 class WorldWidgetsScreenshotTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* dir = std::getenv("SHOPFLOOR_CONTENT");
-    fs::copy(dir && *dir ? dir : SHOPFLOOR_CONTENT_DIR, content, fs::copy_options::recursive);
+    fs::copy(testing_support::RepoContent(), content, fs::copy_options::recursive);
     SetBacking(content / "ui" / "capacity_panel.json", {0, 0, 1, 1});
   }
   // The colour of the template's child "Background".
