@@ -71,8 +71,8 @@ class TreeContext : public LoadContext {
       auto head = objects.find(id.substr(0, slash));
       if (head != objects.end()) {
         if (GameObject* found = FindByPath(head->second, std::string_view(id).substr(slash + 1))) return found;
-        Fail("reference to a missing object '" + id + "': '" + head->first + "' has no child '" +
-             id.substr(slash + 1) + "'");
+        Fail("reference to a missing object '" + id + "': '" + head->first + "' has no child '" + id.substr(slash + 1) +
+             "'");
       }
     }
     Fail("reference to a missing object '" + id + "'");

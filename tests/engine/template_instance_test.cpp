@@ -107,7 +107,8 @@ TEST_F(TemplateInstanceTest, ScenePlacesInstancesWithNamesTransformsAndOverrides
 }
 
 TEST_F(TemplateInstanceTest, SceneRenamesPartsOfAnInstanceAndNamesThemByPath) {
-  engine::AssetStore::LoadTexts({{"shelf.json", kShelf}, {"row.json", kRow}, {"store.json", R"({"scene": {"name": "Store", "objects": [
+  engine::AssetStore::LoadTexts(
+      {{"shelf.json", kShelf}, {"row.json", kRow}, {"store.json", R"({"scene": {"name": "Store", "objects": [
       {"name": "Sign", "components": [{"type": "TestSlot", "fields": {"target": {"object": "first/Front Tray"}}}]},
       {"instance": {"asset": "shelf"}, "id": "first", "name": "First",
        "overrides": {"Tray": {"name": "Front Tray", "position": [0, 3, 0], "TestSlot": {"label": "front"}}}},
