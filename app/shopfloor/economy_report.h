@@ -4,13 +4,20 @@
 // run writes the same report every time: nothing in it depends on the wall clock.
 //
 //   {"seed": 7 (null when unseeded), "gameSeconds": 600.0, "frames": 36000,
-//    "customers": {"spawned", "served", "inside"},
+//    "customers": {"spawned", "served", "left" (out of the door), "sentHome" (in the store when its
+//                  level closed), "inside", "longestVisitSeconds" (of those who left),
+//                  "oldestInsideSeconds" (how long the one in longest has been inside)},
 //    "goods": {"produced", "sold", "thrownAway", "onShelves"},
-//    "cash": {"paidByCustomers", "collected", "leftOnPiles", "banknotesMintedAtZeroCash"},
+//    "cash": {"paidByCustomers", "collected", "leftOnPiles", "leftInClosedLevels" (on the piles of
+//             levels that closed, kept in their saves), "banknotesMintedAtZeroCash"},
 //    "spots": [{"level": scene, "spot": name, "spent": amount, "openedAtSecond": second or null}, ...],
 //    "spent": at all spots, "balance": {"opening", "end"}, "levelCompletions": n,
 //    "invariantsBroken": the lines of economy_invariants.h, empty when none broke,
-//    "timeline": [{"second": 0, "balance", "customersInside", "goodsOnShelves"}, ...]}
+//    "timeline": [{"second": 0, "balance", "customersInside", "oldestInsideSeconds", "goodsOnShelves"}, ...]}
+//
+// Every customer spawned has left, was sent home or is inside: spawned = left + sentHome + inside;
+// while no banknote is in flight, paidByCustomers = collected + leftOnPiles + leftInClosedLevels -
+// banknotesMintedAtZeroCash.
 //
 // Spots are listed in the order they were first paid into or opened; game seconds are rounded
 // to milliseconds.

@@ -17,7 +17,7 @@ bool EconomyTimeline::ContentHasBalance() {
 
 void EconomyTimeline::AddRow(double second) {
   Game::Scripts::Runtime::EconomySnapshot s = Game::Scripts::Runtime::EconomySnapshot::Take();
-  _rows.push_back({second, s.balance, s.customersInside, s.goodsOnShelves});
+  _rows.push_back({second, s.balance, s.customersInside, s.goodsOnShelves, s.oldestInside});
 }
 
 void EconomyTimeline::AfterFrame(double seconds) {

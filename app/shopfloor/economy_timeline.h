@@ -1,7 +1,7 @@
 // The run's economy over time: one row every SECONDS of game time (the first at 0, taken when the
-// timeline starts after start-up) with the balance, the customers inside and the goods on the
-// shelves, from economy snapshots (game/common/economy_snapshot.h). The economy report writes
-// it; the debug panel's economy tab plots it while the game runs.
+// timeline starts after start-up) with the balance, the customers inside, how long the one in
+// longest has been inside and the goods on the shelves, from economy snapshots (game/common/economy_snapshot.h). The
+// economy report writes it; the debug panel's economy tab plots it while the game runs.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +16,7 @@ class EconomyTimeline {
   struct Row {
     double second;
     std::int64_t balance, customersInside, goodsOnShelves;
+    double oldestInside;  // game seconds
   };
 
   // Takes the first row; throws as EconomySnapshot::Take does without a balance in the content.

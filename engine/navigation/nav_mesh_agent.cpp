@@ -89,6 +89,12 @@ void NavMeshAgent::CompleteOffMeshLink() {
 void NavMeshAgent::Update() {
   _velocity = {};
   if (_corners.empty() || _stopped || _handlerRunning) return;
+  // A path of one corner: the destination is where the agent stands already.
+  if (_next >= _corners.size()) {
+    _reached = true;
+    _corners.clear();
+    return;
+  }
   float budget = speed * Time::DeltaTime();
   Vector3 pos = GetTransform().Position();
   while (budget > 0 && _next < _corners.size()) {

@@ -3,7 +3,7 @@
 // implemented beside the component's own bases:
 // - IEconomyCashPile by CashedAmountContainer: the money pile's cash not yet handed out.
 // - IEconomyCustomer by Customer: one customer in the store while its object is active (a
-//   customer back in its pool is inactive and not counted).
+//   customer back in its pool is inactive and not counted), with the game second it came in.
 // - IEconomyShelf by CustomerTaker: the goods on the shelf customers take from.
 #pragma once
 
@@ -20,6 +20,8 @@ class IEconomyCashPile {
 class IEconomyCustomer {
  public:
   virtual ~IEconomyCustomer() = default;
+  // Unscaled game second of the visit's start.
+  virtual double EnteredAt() const = 0;
 };
 
 class IEconomyShelf {

@@ -5,7 +5,8 @@
 //   snapshot's balance was before its counters (a fresh run opens at 0: balance = collected -
 //   spent);
 // - no counter of the ledger ever decreases.
-// The pile accounting (cash paid = collected + left on piles - minted at zero cash) holds only
+// The pile accounting (cash paid = collected + left on piles + left in closed levels - minted at
+// zero cash) holds only
 // while no banknote is in flight, so it is the report's to show, not a check at any moment.
 #pragma once
 

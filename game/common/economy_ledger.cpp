@@ -13,6 +13,7 @@ namespace SM = corvane::SceneManagement::Runtime;
 struct Ledger {
   EconomyLedger::Counters counters;
   EconomyLedger::Spots spots;
+  double longestVisit = 0;
 };
 
 Ledger& State() { return engine::StaticState<Ledger>(); }
@@ -39,6 +40,14 @@ const bool g_hook =
 
 void EconomyLedger::CustomerSpawned() { ++State().counters.customersSpawned; }
 void EconomyLedger::CustomerServed() { ++State().counters.customersServed; }
+void EconomyLedger::CustomerLeft(double visitSeconds) {
+  Ledger& ledger = State();
+  ++ledger.counters.customersLeft;
+  if (visitSeconds > ledger.longestVisit) ledger.longestVisit = visitSeconds;
+}
+void EconomyLedger::CustomersSentHome(std::int64_t count) {
+  Add(State().counters.customersSentHome, count, "customers sent home");
+}
 void EconomyLedger::GoodsProduced(std::int64_t count) { Add(State().counters.goodsProduced, count, "goods produced"); }
 void EconomyLedger::GoodsSold(std::int64_t count) { Add(State().counters.goodsSold, count, "goods sold"); }
 void EconomyLedger::GoodsThrownAway(std::int64_t count) {
@@ -47,6 +56,9 @@ void EconomyLedger::GoodsThrownAway(std::int64_t count) {
 void EconomyLedger::CashPaid(std::int64_t amount) { Add(State().counters.cashPaid, amount, "cash paid"); }
 void EconomyLedger::CashCollected(std::int64_t amount) {
   Add(State().counters.cashCollected, amount, "cash collected");
+}
+void EconomyLedger::CashLeftInClosedLevel(std::int64_t amount) {
+  Add(State().counters.cashLeftInClosedLevels, amount, "cash left in a closed level");
 }
 void EconomyLedger::BanknoteMintedAtZeroCash() { ++State().counters.banknotesMintedAtZeroCash; }
 void EconomyLedger::LevelCompleted() { ++State().counters.levelCompletions; }
@@ -75,6 +87,7 @@ void EconomyLedger::SpotOpened(const std::string& level, const std::string& spot
 }
 
 const EconomyLedger::Counters& EconomyLedger::Totals() { return State().counters; }
+double EconomyLedger::LongestVisit() { return State().longestVisit; }
 const EconomyLedger::Spots& EconomyLedger::SpotRecords() { return State().spots; }
 
 }  // namespace Game::Scripts::Runtime

@@ -1,5 +1,6 @@
 #include "game/common/economy_snapshot.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/asset_store.h"
@@ -46,7 +47,10 @@ EconomySnapshot EconomySnapshot::Take() {
   std::vector<IEconomyCashPile*> piles;
   ForEachActive(world, piles, [&](const IEconomyCashPile& pile) { s.cashOnPiles += pile.CashLeft(); });
   std::vector<IEconomyCustomer*> customers;
-  ForEachActive(world, customers, [&](const IEconomyCustomer&) { ++s.customersInside; });
+  ForEachActive(world, customers, [&](const IEconomyCustomer& customer) {
+    ++s.customersInside;
+    s.oldestInside = std::max(s.oldestInside, s.second - customer.EnteredAt());
+  });
   std::vector<IEconomyShelf*> shelves;
   ForEachActive(world, shelves, [&](const IEconomyShelf& shelf) { s.goodsOnShelves += shelf.GoodsOnShelf(); });
   return s;

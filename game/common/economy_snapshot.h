@@ -1,6 +1,7 @@
 // The store's economy at one moment: the ledger's counters, the player's balance (the wallet
 // model's money property, WALLET_BALANCE) and what the world holds (economy_holdings.h): cash
-// left on the money piles, customers inside, goods on the shelves. The report's timeline and
+// left on the money piles, customers inside (and how long the one in longest has been), goods on
+// the shelves. The report's timeline and
 // the invariant checks are made of these.
 #pragma once
 
@@ -19,6 +20,7 @@ struct EconomySnapshot {
   std::int64_t balance = 0;
   std::int64_t cashOnPiles = 0;
   std::int64_t customersInside = 0;
+  double oldestInside = 0;  // game seconds since the longest-present customer came in (0: none)
   std::int64_t goodsOnShelves = 0;
 
   // Reads the ledger and the balance and scans the active objects of the loaded scenes and

@@ -60,4 +60,9 @@ std::string CashedAmountContainer::GetGUID() const {
   return "cashed_value_" + (stockpile ? stockpile->GetGUID() : std::string());
 }
 
+void CashedAmountContainer::OnDestroy() {
+  if (_cashedValue > 0) EconomyLedger::CashLeftInClosedLevel(_cashedValue);
+  CreatableItemsContainer::OnDestroy();
+}
+
 }  // namespace Game::Scripts::Runtime::Customers

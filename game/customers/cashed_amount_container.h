@@ -45,6 +45,8 @@ class CashedAmountContainer : public Interactions::CreatableItemsContainer,
 
  protected:
   void OnChangedStockpile(bool isAdded, InventorySystem::WorldItem* item) override;
+  // A pile that goes with its level leaves its cash in the level's save, out of the run's reach.
+  void OnDestroy() override;
 
  private:
   std::int32_t _cashedValue = 0;

@@ -1,11 +1,13 @@
 #include "game/customers/customer.h"
 
 #include "engine/log.h"
+#include "engine/time.h"
 #include "engine/transform.h"
 #include "engine/type_registration.h"
 #include "game/characters/ai_movement.h"
 #include "game/characters/ik_helper.h"
 #include "game/characters/inventory/inventory_module.h"
+#include "game/common/economy_ledger.h"
 #include "game/common/world_canvas.h"
 #include "game/customers/cart.h"
 #include "game/customers/cash_desk.h"
@@ -40,6 +42,7 @@ void Customer::Setup(CustomerNavigationMap* navigationMap, ShoppingList shopping
   _navigationMap = engine::Ref<CustomerNavigationMap>(navigationMap);
   _shoppingList = std::move(shoppingList);
   _state = State::Shopping;
+  _enteredAt = engine::Time::UnscaledTime();
   _cashDesk.Reset();
   for (const ShoppingList::Entry& entry : _shoppingList.Entries())
     if (CustomerTaker* taker = entry.taker.Get()) taker->AddRequire(this);
@@ -170,6 +173,7 @@ void Customer::OnExit() {
   _grabbedHandingBox.Reset();
   ReleasePanel();
   _state = State::Idle;
+  EconomyLedger::CustomerLeft(engine::Time::UnscaledTime() - _enteredAt);
   onExitFromLevel.Invoke(this);
 }
 

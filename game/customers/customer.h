@@ -57,6 +57,7 @@ class Customer : public CharacterModule, public IEconomyCustomer {
   // Takes the packed box into its hands (onComplete once it holds it) and leaves.
   void TakeHandingBox(HandingBox* handingBox, std::function<void()> onComplete);
 
+  double EnteredAt() const override { return _enteredAt; }
   const ShoppingList& List() const { return _shoppingList; }
   CustomerTaker* TargetTaker() const { return _targetTaker.Get(); }
   CustomerTaker* ReachedTaker() const { return _reachedTaker.Get(); }
@@ -103,6 +104,7 @@ class Customer : public CharacterModule, public IEconomyCustomer {
   engine::Ref<InventorySystem::Stockpile> _watchedCart;
   corvane::Tweening::Runtime::TweenHandle _turnTween;
   State _state = State::Idle;
+  double _enteredAt = 0;
 };
 
 }  // namespace Game::Scripts::Runtime::Customers

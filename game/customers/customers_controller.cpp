@@ -38,11 +38,14 @@ void CustomersController::OnDisable() {
 
 void CustomersController::OnDestroy() {
   std::vector<engine::Ref<Customer>> present;
-  for (auto [id, ref] : _customers) {
-    if (Customer* customer = ref.Get()) customer->onExitFromLevel.Remove<&CustomersController::ReturnCustomer>(this);
-    present.push_back(ref);
-  }
+  for (auto [id, ref] : _customers)
+    if (Customer* customer = ref.Get()) {
+      customer->onExitFromLevel.Remove<&CustomersController::ReturnCustomer>(this);
+      present.push_back(ref);
+    }
   _customers.Clear();
+  // Still in the store as it closes: neither served out of the door nor inside any more.
+  EconomyLedger::CustomersSentHome(static_cast<std::int64_t>(present.size()));
   // Released on the next frame, not inside the destruction pass of the scene that is going.
   corvane::Pooling::Runtime::UniversalPoolObject* pool = _customerPool.Pool();
   if (!pool || present.empty()) return;

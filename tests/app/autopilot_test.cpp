@@ -1,11 +1,15 @@
 // The autopilot plays level 1 from a fresh data folder, headless at the fixed 1/60 s frame and
 // seeded, only through the arrow keys, until the level's last purchase completes it; the
-// economy report shows every purchase of the level made in the progression's order and the
-// balance accounted for.
+// economy report shows every purchase of the level made in the progression's order, the
+// accounts holding and no customer left waiting.
 //
-// The bound: level 1 is designed for 15-25 minutes of play; the autopilot, which walks every
-// good by hand until the cashier assistant serves desk A, takes longer (see README), so the run
-// gets GAME_SECONDS of game time, and the level must be completed within it.
+// The bound: level 1 is designed for 15 to 25 minutes of play (content/progression/README.md);
+// the autopilot plays it as a steady player would and completes it in about 20, so the run gets
+// GAME_SECONDS, the top of the designed span, and the level must be completed within it.
+// CUSTOMER_SECONDS: a customer's visit takes a minute or two when the shelves it wants are
+// stocked, and a few minutes more while it waits for the player to bring its goods; one inside
+// for ten minutes is stuck (waiting for an arrival that never comes or for goods the store no
+// longer makes).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -17,6 +21,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/app/autopilot_report.h"
 #include "tests/app/run_process.h"
 
 namespace {
@@ -24,12 +29,10 @@ using app_testing::Quote;
 using app_testing::RunCommand;
 using Json = nlohmann::ordered_json;
 
-constexpr int GAME_SECONDS = 3600;
+constexpr int GAME_SECONDS = 25 * 60;
+constexpr double CUSTOMER_SECONDS = 10 * 60;
 
-std::string Content() {
-  const char* dir = std::getenv("SHOPFLOOR_CONTENT");
-  return dir && *dir ? dir : SHOPFLOOR_CONTENT_DIR;
-}
+std::string Content() { return app_testing::ContentDir(); }
 
 TEST(AutopilotTest, PlaysLevelOneToItsCompletionBuyingEverySpotInOrder) {
   app_testing::TempFolder temp;
@@ -54,35 +57,12 @@ TEST(AutopilotTest, PlaysLevelOneToItsCompletionBuyingEverySpotInOrder) {
   std::ifstream in(report);
   Json j = Json::parse(in);
 
-  const std::vector<std::string> order = {
-      "Milk Shelf", "Juice Press", "Juice Shelf", "Bigger Stack I",    "Staircase",       "Upper Floor",
-      "Oven",       "Bread Shelf", "Cash Desk B", "Cashier Assistant", "Bigger Stack II", "Open the Next Store"};
-  const std::vector<int> prices = {20, 60, 40, 80, 150, 200, 120, 100, 250, 300, 350, 500};
-  Json levelOne = Json::array();
-  for (const Json& spot : j["spots"])
-    if (spot["level"] == "Level_01") levelOne.push_back(spot);
-  ASSERT_EQ(levelOne.size(), order.size()) << j.dump(1);
-  double previous = -1;
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    const Json& spot = levelOne[i];
-    EXPECT_EQ(spot["spot"], order[i]);
-    EXPECT_EQ(spot["spent"], prices[i]) << order[i];
-    EXPECT_GT(spot["openedAtSecond"].get<double>(), previous) << order[i] << " opened out of order";
-    previous = spot["openedAtSecond"].get<double>();
-  }
+  const double completedAt = app_testing::ExpectPurchasesInOrder(j, "Level_01", app_testing::LevelOnePurchases());
+  EXPECT_GT(completedAt, 0);
   EXPECT_GE(j["levelCompletions"], 1);
-  EXPECT_EQ(j["invariantsBroken"], "");
-  // balance = opening + collected - spent
-  EXPECT_EQ(
-      j["balance"]["end"].get<long long>(),
-      j["balance"]["opening"].get<long long>() + j["cash"]["collected"].get<long long>() - j["spent"].get<long long>());
-  // cash paid = collected + left on piles - minted at zero cash
-  const Json& cash = j["cash"];
-  EXPECT_EQ(cash["paidByCustomers"].get<long long>(), cash["collected"].get<long long>() +
-                                                          cash["leftOnPiles"].get<long long>() -
-                                                          cash["banknotesMintedAtZeroCash"].get<long long>());
-  EXPECT_GT(j["customers"]["served"].get<long long>(), 0);
-  std::cout << "level 1 completed at " << previous << " s of game time\n";
+  app_testing::ExpectTheAccountsHold(j);
+  app_testing::ExpectNoCustomerStuck(j, CUSTOMER_SECONDS);
+  std::cout << "level 1 completed at " << completedAt << " s of game time\n";
 
   // A restart on the same folder resumes in level 2, where the last purchase led.
   auto again = RunCommand(Quote(SHOPFLOOR_EXE) + " --content " + Quote(Content()) + " --data-dir " +

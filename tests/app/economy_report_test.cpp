@@ -71,9 +71,9 @@ TEST(EconomyReportTest, TheReportHoldsEveryFieldAndARowEveryTenSeconds) {
   Json report = Json::parse(Read(file));
 
   const std::map<std::string, std::vector<std::string>> groups = {
-      {"customers", {"spawned", "served", "inside"}},
+      {"customers", {"spawned", "served", "left", "sentHome", "inside"}},
       {"goods", {"produced", "sold", "thrownAway", "onShelves"}},
-      {"cash", {"paidByCustomers", "collected", "leftOnPiles", "banknotesMintedAtZeroCash"}},
+      {"cash", {"paidByCustomers", "collected", "leftOnPiles", "leftInClosedLevels", "banknotesMintedAtZeroCash"}},
       {"balance", {"opening", "end"}},
   };
   for (const auto& [group, fields] : groups)
@@ -82,6 +82,8 @@ TEST(EconomyReportTest, TheReportHoldsEveryFieldAndARowEveryTenSeconds) {
   for (const char* field : {"spent", "levelCompletions", "frames"})
     EXPECT_TRUE(report[field].is_number_integer()) << field;
   EXPECT_EQ(report["seed"], 5);
+  for (const char* field : {"longestVisitSeconds", "oldestInsideSeconds"})
+    EXPECT_TRUE(report["customers"][field].is_number()) << field;
   EXPECT_EQ(report["gameSeconds"], 35.0);
   EXPECT_EQ(report["frames"], 35 * 60);
   EXPECT_TRUE(report["spots"].is_array());
@@ -99,6 +101,7 @@ TEST(EconomyReportTest, TheReportHoldsEveryFieldAndARowEveryTenSeconds) {
     seconds.push_back(row["second"].get<double>());
     for (const char* field : {"balance", "customersInside", "goodsOnShelves"})
       EXPECT_TRUE(row[field].is_number_integer()) << field << " in " << row.dump();
+    EXPECT_TRUE(row["oldestInsideSeconds"].is_number()) << row.dump();
   }
   EXPECT_EQ(seconds, (std::vector<double>{0, 10, 20, 30}));
 }

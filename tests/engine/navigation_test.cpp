@@ -57,6 +57,26 @@ TEST_F(NavigationTest, AgentWalksHandsTheLinkToTheGameAndArrives) {
   EXPECT_NEAR(go->GetTransform().Position().y, 3, 0.1);
 }
 
+// A destination where the agent already stands is reached on the next frame, not never: a
+// customer sent to the place it waits at must still hear its arrival.
+TEST_F(NavigationTest, ADestinationWhereTheAgentStandsIsReachedAtOnce) {
+  auto* go = engine::GameObject::Create("customer");
+  go->GetTransform().SetPosition({1, 0, 0});
+  auto* agent = go->AddComponent<engine::NavMeshAgent>();
+  agent->speed = 4;
+  ASSERT_TRUE(agent->SetDestination({3, 0, 0}));
+  for (int i = 0; i < 20 && !agent->Reached(); ++i) Step(0.1f);
+  ASSERT_TRUE(agent->Reached());
+  const Vector3 at = go->GetTransform().Position();
+  for (Vector3 destination : {at, Vector3{at.x + 0.00001f, at.y, at.z}}) {
+    ASSERT_TRUE(agent->SetDestination(destination));
+    EXPECT_FALSE(agent->Reached());
+    Step(0.1f);
+    EXPECT_TRUE(agent->Reached()) << destination.x;
+    EXPECT_NEAR(go->GetTransform().Position().x, at.x, 1e-3);
+  }
+}
+
 }  // namespace
 
 #include "engine/navigation/nav_mesh_surface.h"

@@ -49,7 +49,8 @@ bool Autopilot::IsDone(const Progress& p, double now) const {
   switch (_goal.action) {
     case Action::Take: return _view.stackFull || p.count == 0 || stalled;
     case Action::Put: return _view.Carried(_goal.good) == 0 || p.count >= 0 || stalled;
-    case Action::Serve: return (!p.ready && now - _changedAt > 1.0) || stalled;
+    // The queue is served out while its next customer steps up to the counter.
+    case Action::Serve: return (!p.ready && p.count == 0 && now - _changedAt > 0.5) || stalled;
     case Action::Collect: return p.count == 0 || stalled;
     case Action::Pay: return p.balance == 0 || stalled;
     case Action::Discard: return _view.stack.empty() || stalled;
@@ -86,7 +87,11 @@ void Autopilot::BeforeFrame(double seconds) {
     if (IsDone(p, seconds)) _hasGoal = false;
   }
   if (!_hasGoal) {
-    (void)ChooseGoal(_view, _goal);
+    if (_view.stack.empty()) _fetchedFor.Reset();
+    (void)ChooseGoal(_view, _goal, dynamic_cast<const engine::Component*>(_fetchedFor.Get()));
+    if (_goal.action == Action::Take)
+      _fetchedFor = _goal.fetchedFor ? engine::Ref<engine::Object>(const_cast<engine::Component*>(_goal.fetchedFor))
+                                     : engine::Ref<engine::Object>();
     _hasGoal = true;
     ++_goalsChosen;
     _targetAlive = _goal.target ? engine::Ref<engine::Object>(const_cast<engine::Component*>(_goal.target))

@@ -63,7 +63,8 @@ class Autopilot {
   autopilot::Goal _goal;
   bool _hasGoal = false;
   engine::Ref<engine::Object> _targetAlive;
-  engine::Ref<engine::Object> _player;  // the movement the last scan found
+  engine::Ref<engine::Object> _fetchedFor;  // where the carried goods were fetched for
+  engine::Ref<engine::Object> _player;      // the movement the last scan found
   int _framesSinceScan = 0;
   double _goalSince = 0;
   double _arrivedAt = -1;

@@ -14,6 +14,8 @@ namespace {
 
 // Piles worth a walk even while no spot waits for the money.
 constexpr int BIG_PILE = 6;
+// How far from the player a zone is still at hand (no walk worth counting).
+constexpr float NEAR_DISTANCE = 1.5f;
 
 float Distance(const Place& a, const Place& b) { return std::abs(a.x - b.x) + 4.0f * std::abs(a.y - b.y); }
 
@@ -31,15 +33,17 @@ const Container* SourceOf(const StoreView& view, const std::string& good) {
   return Nearest(view, view.sources, [&](const Container& s) { return s.good == good && s.count > 0; });
 }
 
-// The source to visit for good, following a maker's empty output back to what its inputs lack.
-const Container* FetchFor(const StoreView& view, const std::string& good, int depth = 0) {
-  if (const Container* source = SourceOf(view, good)) return source;
+// The source to visit for shelf's good, following a maker's empty output back to what its
+// inputs lack; target: the shelf or input tray the fetched goods are for.
+const Container* FetchFor(const StoreView& view, const Container& shelf, const Container*& target, int depth = 0) {
+  target = &shelf;
+  if (const Container* source = SourceOf(view, shelf.good)) return source;
   if (depth > 2) return nullptr;
   for (const Container& output : view.sources) {
-    if (output.good != good || !output.maker) continue;
+    if (output.good != shelf.good || !output.maker) continue;
     for (const Container& input : view.shelves)
       if (input.maker == output.maker && input.count < input.capacity && view.Carried(input.good) == 0)
-        if (const Container* source = FetchFor(view, input.good, depth + 1)) return source;
+        if (const Container* source = FetchFor(view, input, target, depth + 1)) return source;
   }
   return nullptr;
 }
@@ -48,10 +52,40 @@ Goal At(Action action, const engine::Component* target, Place at, std::string go
   return {action, target, at, std::move(good)};
 }
 
+// The goods customers still want from a shelf beyond what it holds.
+int Shortage(const Container& c) { return std::max(0, c.needed - c.count); }
+
+// How much a container is waited for: a shelf by its shortage, a maker's input tray by the
+// largest shortage of the shelves that sell what the maker makes.
+int Urgency(const StoreView& view, const Container& c, int depth = 0) {
+  if (!c.maker) return Shortage(c);
+  int urgency = 0;
+  if (depth > 2) return urgency;
+  for (const Container& output : view.sources)
+    if (output.maker == c.maker)
+      for (const Container& shelf : view.shelves)
+        if (shelf.good == output.good && &shelf != &c) urgency = std::max(urgency, Urgency(view, shelf, depth + 1));
+  return urgency;
+}
+
 int NextPrice(const StoreView& view) {
   int price = 0;
   for (const Spot& spot : view.spots) price = price == 0 ? spot.left : std::min(price, spot.left);
   return price;
+}
+
+// A shelf with room for a carried good that stands on the way to a place on the player's floor
+// (or within reach of the player), where putting first costs no walk.
+const Container* ShelfOnTheWay(const StoreView& view, const Place& to) {
+  if (view.stack.empty() || !SameFloor(view.player, to)) return nullptr;
+  const float lo = std::min(view.player.x, to.x) - NEAR_DISTANCE, hi = std::max(view.player.x, to.x) + NEAR_DISTANCE;
+  const Container* best = nullptr;
+  for (const Container& shelf : view.shelves)
+    if (!shelf.maker && shelf.count < shelf.capacity && view.Carried(shelf.good) > 0 && SameFloor(shelf.at, to) &&
+        shelf.at.x >= lo && shelf.at.x <= hi &&
+        (!best || std::abs(shelf.at.x - view.player.x) < std::abs(best->at.x - view.player.x)))
+      best = &shelf;
+  return best;
 }
 
 }  // namespace
@@ -81,10 +115,20 @@ bool Reachable(const StoreView& view, const Place& from, const Place& to) {
   return false;
 }
 
-bool ChooseGoal(const StoreView& view, Goal& goal) {
-  // 1. A waiting customer at a desk nobody else serves.
+bool ChooseGoal(const StoreView& view, Goal& goal, const engine::Component* fetchedFor) {
+  // 1. A waiting customer at a desk nobody else serves; goods for a shelf on the way go in first.
   if (const Desk* desk = Nearest(view, view.desks, [](const Desk& d) { return d.customerReady && !d.hasAssistant; })) {
-    goal = At(Action::Serve, static_cast<const engine::Component*>(desk->desk), desk->at);
+    if (const Container* shelf = ShelfOnTheWay(view, desk->at))
+      goal = At(Action::Put, static_cast<const engine::Component*>(shelf->container), shelf->at, shelf->good);
+    else
+      goal = At(Action::Serve, static_cast<const engine::Component*>(desk->desk), desk->at);
+    return true;
+  }
+  // A money pile at hand is taken up before walking away from it.
+  if (const Pile* pile = Nearest(view, view.piles, [&](const Pile& p) {
+        return p.notes > 0 && SameFloor(p.at, view.player) && std::abs(p.at.x - view.player.x) <= NEAR_DISTANCE;
+      })) {
+    goal = At(Action::Collect, static_cast<const engine::Component*>(pile->pile), pile->at);
     return true;
   }
   // 2. The spot the progression shows, once it can be paid in full.
@@ -104,9 +148,19 @@ bool ChooseGoal(const StoreView& view, Goal& goal) {
       return true;
     }
   }
-  // 4. Carried goods to where they are wanted.
+  // 4. Carried goods to where they are wanted: first where they were fetched for.
   const Container* put = nullptr;
-  auto putScore = [](const Container& c) { return (c.maker ? 0 : 1000) + c.wanted * 100 + (c.capacity - c.count); };
+  for (const Container& shelf : view.shelves)
+    if (static_cast<const engine::Component*>(shelf.container) == fetchedFor && shelf.count < shelf.capacity &&
+        view.Carried(shelf.good) > 0 && Reachable(view, view.player, shelf.at))
+      put = &shelf;
+  if (put) {
+    goal = At(Action::Put, static_cast<const engine::Component*>(put->container), put->at, put->good);
+    return true;
+  }
+  auto putScore = [&](const Container& c) {
+    return Urgency(view, c) * 100 + (c.maker ? 0 : 50) + (c.capacity - c.count);
+  };
   for (const Container& shelf : view.shelves)
     if (shelf.count < shelf.capacity && view.Carried(shelf.good) > 0 && Reachable(view, view.player, shelf.at) &&
         (!put || putScore(shelf) > putScore(*put)))
@@ -129,13 +183,17 @@ bool ChooseGoal(const StoreView& view, Goal& goal) {
     for (const Container& shelf : view.shelves)
       if (!shelf.maker && shelf.count < shelf.capacity) needs.push_back(&shelf);
     std::stable_sort(needs.begin(), needs.end(), [](const Container* a, const Container* b) {
-      return a->wanted - a->count > b->wanted - b->count;
+      if (Shortage(*a) != Shortage(*b)) return Shortage(*a) > Shortage(*b);
+      return a->count * b->capacity < b->count * a->capacity;  // then the emptiest
     });
-    for (const Container* shelf : needs)
-      if (const Container* source = FetchFor(view, shelf->good)) {
+    for (const Container* shelf : needs) {
+      const Container* target = nullptr;
+      if (const Container* source = FetchFor(view, *shelf, target)) {
         goal = At(Action::Take, static_cast<const engine::Component*>(source->container), source->at, source->good);
+        goal.fetchedFor = static_cast<const engine::Component*>(target->container);
         return true;
       }
+    }
   }
   // 7. Nothing to fetch.
   if (view.stackFull && !view.garbageCans.empty()) {

@@ -16,6 +16,7 @@
 #include "game/customers/cash_desk.h"
 #include "game/customers/cashed_amount_container.h"
 #include "game/customers/cashier_assistant_purchase.h"
+#include "game/customers/customer.h"
 #include "game/customers/customer_taker.h"
 #include "game/interactions/container_player_putter.h"
 #include "game/interactions/container_player_taker.h"
@@ -38,6 +39,7 @@ using Rt::Characters::VerticalPathMovementOverrider;
 using Rt::Customers::CashDesk;
 using Rt::Customers::CashedAmountContainer;
 using Rt::Customers::CashierAssistantPurchase;
+using Rt::Customers::Customer;
 using Rt::Customers::CustomerTaker;
 using Rt::Interactions::ContainerPlayerPutter;
 using Rt::Interactions::ContainerPlayerTaker;
@@ -146,7 +148,7 @@ bool StoreView::Scan() {
     if (dynamic_cast<CashedAmountContainer*>(c)) continue;
     Container entry{
         c, ZoneOf(*c), GoodOf(*c), c->ContainerStockpile()->ContainsCount(), c->ContainerStockpile()->Capacity(),
-        0, makerOf(c)};
+        0, 0,          makerOf(c)};
     if (entry.good.empty()) continue;
     if (c->TryGetInteract<ContainerPlayerTaker>())
       sources.push_back(std::move(entry));
@@ -155,9 +157,16 @@ bool StoreView::Scan() {
   }
   std::vector<CustomerTaker*> takers;
   Collect(takers);
+  std::vector<Customer*> customers;
+  Collect(customers);
   for (CustomerTaker* taker : takers)
     for (Container& shelf : shelves)
-      if (shelf.container == taker->Container()) shelf.wanted += static_cast<int>(taker->RequireCount());
+      if (shelf.container == taker->Container()) {
+        shelf.wanted += static_cast<int>(taker->RequireCount());
+        for (Customer* customer : customers)
+          for (const auto& entry : customer->List().Entries())
+            if (entry.taker.Get() == taker) shelf.needed += std::max(0, entry.require - entry.completed);
+      }
 
   std::vector<CashierAssistantPurchase*> assistants;
   Collect(assistants);

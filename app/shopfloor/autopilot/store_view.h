@@ -1,7 +1,8 @@
 // What the autopilot reads of the store before it decides: one scan of the active objects of
 // the loaded scenes per frame, taken after the frame, so every pointer in it is good until the
 // next frame. It reads only what a player sees on the screen: the goods on the stack, the
-// balance, the stock of shelves, trays and sources, the customers' requests, the queues at the
+// balance, the stock of shelves, trays and sources, the customers' requests (their bubbles show
+// the good and how many are still wanted), the queues at the
 // desks, the money on the piles, the spot the progression shows and what the tutorial points at.
 #pragma once
 
@@ -47,6 +48,7 @@ struct Container {
   int count = 0;
   int capacity = 0;
   int wanted = 0;                                 // customers with this shelf on their list
+  int needed = 0;                                 // goods those customers still want from it
   Rt::Interactions::ItemsMaker* maker = nullptr;  // the maker fed by (or filling) this tray
 };
 

@@ -82,6 +82,10 @@ void VerticalPathMovementOverrider::OnMove(const engine::Vector2& s, const Vecto
     }
     if (_isOnPath) return;
   }
+  // Off the path, the end to step on is the nearer one now, not the one nearer where the zone
+  // was entered: a player who came in under the top end and walked to the bottom climbs there.
+  UpdateDimension();
+  _pathProgress = _dimensionToTarget > 0 ? 0.0f : path->Length();
   const Vector3 end = PathPoint();
   const Vector3 toEnd = end - player->GetTransform().Position();
   const Vector3 u = toEnd.Magnitude() < 0.00001f ? Vector3{} : toEnd.Normalized();

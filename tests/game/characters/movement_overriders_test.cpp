@@ -136,6 +136,22 @@ TEST_F(MovementOverridersTest, PushingDownAtTheTopTakesThePlayerDownAndOffAtTheB
   EXPECT_EQ(movement->CurrentOverrider(), nullptr);
 }
 
+// Come into the zone on the ground floor from beyond the top end (nearer the top then), the
+// player walks to the bottom end and steps on there.
+TEST_F(MovementOverridersTest, AStaircaseEnteredUnderItsTopIsClimbedFromItsBottom) {
+  auto* stairs = Staircase();
+  purchase->opened = true;
+  MakePlayer({21, 0, 0});
+  Hold({-1, 0}, 15);
+  ASSERT_EQ(movement->CurrentOverrider(), stairs);
+  while (Position().x > 15.3f) Hold({-1, 0}, 1);
+  HoldUntilOnPath({0, 1}, stairs);
+  ASSERT_TRUE(stairs->IsOverrided());
+  EXPECT_NEAR(Position().x, 15, 0.2f);
+  EXPECT_TRUE(Hold({0, 1}, 120, stairs));
+  EXPECT_NEAR(Position().y, 4, 0.05f);
+}
+
 TEST_F(MovementOverridersTest, AHoleDropsThePlayerOncePerVisitAndTheFloorComesBackAfterASecond) {
   engine::BoxCollider* zone = Zone("hole", {-4, 4.5f, 0}, {1.6f, 2, 2});
   auto* hole = zone->GetGameObject()->AddComponent<Game::Scripts::Runtime::Characters::HolleOverrider>();

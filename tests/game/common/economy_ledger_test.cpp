@@ -22,12 +22,16 @@ TEST_F(EconomyLedgerTest, RecordsAddUpAndSpotsKeepTheirOrderAndOpeningSecond) {
   EconomyLedger::CustomerSpawned();
   EconomyLedger::CustomerSpawned();
   EconomyLedger::CustomerServed();
+  EconomyLedger::CustomerLeft(42.5);
+  EconomyLedger::CustomerLeft(17.0);  // a shorter visit keeps the longest
+  EconomyLedger::CustomersSentHome(3);
   EconomyLedger::GoodsProduced(6);
   EconomyLedger::GoodsProduced();
   EconomyLedger::GoodsSold(3);
   EconomyLedger::GoodsThrownAway(2);
   EconomyLedger::CashPaid(12);
   EconomyLedger::CashCollected(9);
+  EconomyLedger::CashLeftInClosedLevel(4);
   EconomyLedger::BanknoteMintedAtZeroCash();
   EconomyLedger::Spent("Level_01", "Juice press", 5);
   Steps(90);  // 1.5 s
@@ -41,14 +45,18 @@ TEST_F(EconomyLedgerTest, RecordsAddUpAndSpotsKeepTheirOrderAndOpeningSecond) {
   Counters expected;
   expected.customersSpawned = 2;
   expected.customersServed = 1;
+  expected.customersLeft = 2;
+  expected.customersSentHome = 3;
   expected.goodsProduced = 7;
   expected.goodsSold = 3;
   expected.goodsThrownAway = 2;
   expected.cashPaid = 12;
   expected.cashCollected = 9;
+  expected.cashLeftInClosedLevels = 4;
   expected.banknotesMintedAtZeroCash = 1;
   expected.spent = 69;
   EXPECT_EQ(EconomyLedger::Totals(), expected);
+  EXPECT_EQ(EconomyLedger::LongestVisit(), 42.5);
 
   std::vector<std::string> order;
   for (auto [name, spot] : EconomyLedger::SpotRecords()) order.push_back(name);
@@ -62,6 +70,7 @@ TEST_F(EconomyLedgerTest, RecordsAddUpAndSpotsKeepTheirOrderAndOpeningSecond) {
   driver = std::make_unique<engine::Driver>();
   driver->Start();
   EXPECT_EQ(EconomyLedger::Totals(), Counters{});
+  EXPECT_EQ(EconomyLedger::LongestVisit(), 0);
   EXPECT_TRUE(EconomyLedger::SpotRecords().Empty());
 }
 
@@ -77,6 +86,9 @@ TEST_F(EconomyLedgerTest, NegativeAmountsAreRefusedAndChangeNothing) {
       {[] { EconomyLedger::CashPaid(-4); }, "EconomyLedger: cash paid cannot be negative (-4)"},
       {[] { EconomyLedger::CashCollected(-5); }, "EconomyLedger: cash collected cannot be negative (-5)"},
       {[] { EconomyLedger::Spent("Level_01", "Oven", -6); }, "EconomyLedger: money spent cannot be negative (-6)"},
+      {[] { EconomyLedger::CustomersSentHome(-7); }, "EconomyLedger: customers sent home cannot be negative (-7)"},
+      {[] { EconomyLedger::CashLeftInClosedLevel(-8); },
+       "EconomyLedger: cash left in a closed level cannot be negative (-8)"},
   };
   for (const Case& c : cases) {
     try {

@@ -25,7 +25,11 @@ class Pile : public engine::Component, public rt::IEconomyCashPile {
   std::int64_t cash = 0;
   std::int64_t CashLeft() const override { return cash; }
 };
-class Shopper : public engine::Component, public rt::IEconomyCustomer {};
+class Shopper : public engine::Component, public rt::IEconomyCustomer {
+ public:
+  double enteredAt = 0;
+  double EnteredAt() const override { return enteredAt; }
+};
 class Shelf : public engine::Component, public rt::IEconomyShelf {
  public:
   std::int64_t goods = 0;
@@ -48,12 +52,12 @@ TEST_F(EconomySnapshotTest, ReadsTheBalanceAndCountsOnlyActiveHoldings) {
   closedDesk->SetActive(false);
   engine::GameObject* shelf = engine::GameObject::Create("Shelf", engine::GameObject::Create("Floor"));
   shelf->AddComponent<Shelf>()->goods = 4;
-  engine::GameObject::Create("Shopper")->AddComponent<Shopper>();
+  engine::GameObject::Create("Shopper")->AddComponent<Shopper>()->enteredAt = 0.75;
   engine::GameObject* pooled = engine::GameObject::Create("Pooled shopper");
-  pooled->AddComponent<Shopper>();
+  pooled->AddComponent<Shopper>();  // in since 0 s, but back in its pool
   pooled->SetActive(false);
   engine::GameObject* kept = engine::GameObject::Create("Kept shopper");
-  kept->AddComponent<Shopper>();
+  kept->AddComponent<Shopper>()->enteredAt = 0.25;
   engine::GameObject::DontDestroyOnLoad(kept);
   Steps(60);
 
@@ -61,6 +65,7 @@ TEST_F(EconomySnapshotTest, ReadsTheBalanceAndCountsOnlyActiveHoldings) {
   EXPECT_EQ(s.balance, 42);
   EXPECT_EQ(s.cashOnPiles, 7);
   EXPECT_EQ(s.customersInside, 2);
+  EXPECT_NEAR(s.oldestInside, 0.75, 1e-4);  // the kept shopper, in since 0.25 s
   EXPECT_EQ(s.goodsOnShelves, 4);
   EXPECT_NEAR(s.second, 1.0, 1e-4);
 }

@@ -166,6 +166,8 @@ TEST_F(StoreAccountingTest, AHundredCustomersPayExactlyWhatTheLevelCollects) {
   EXPECT_EQ(ledger.goodsSold, packed);
   EXPECT_EQ(ledger.customersSpawned, controller->SpawnedCount());
   EXPECT_GE(ledger.customersServed, controller->ReturnedCount());
+  EXPECT_EQ(ledger.customersLeft, controller->ReturnedCount());
+  EXPECT_NEAR(Game::Scripts::Runtime::EconomyLedger::LongestVisit(), a->longestVisit, 0.05);
   std::int64_t onShelves = 0, inCarts = 0;
   for (CustomerTaker* shelf : shelves) onShelves += shelf->ShelfStockpile()->ContainsCount();
   std::vector<Customer*> present;
@@ -236,6 +238,11 @@ TEST_F(StoreAccountingTest, TheStoreHandsItsCustomersBackWhenItGoes) {
     EXPECT_FALSE(c->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(c->onExitFromLevel.HasSubscribers());
   }
+  // The ledger counts them sent home: none left through the door, none is inside any more.
+  const auto& ledger = Game::Scripts::Runtime::EconomyLedger::Totals();
+  EXPECT_EQ(ledger.customersSentHome, static_cast<std::int64_t>(present.size()));
+  EXPECT_EQ(ledger.customersLeft, 0);
+  EXPECT_EQ(ledger.customersSpawned, ledger.customersSentHome);
 }
 
 }  // namespace

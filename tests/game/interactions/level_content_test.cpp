@@ -98,17 +98,18 @@ TEST_F(LevelContentTest, TheFixturesOfTheFirstLevelWork) {
   }
   EXPECT_EQ(containers, 11);
   EXPECT_NE(store->FindChild("Garbage Can")->GetComponent<GarbageCan>(), nullptr);
-  // The crate received its pack; the tree regrows an apple every 2 s up to 6.
-  EXPECT_EQ(Stock(MILK_CRATE)->ContainsCount(), 10);
-  EXPECT_NE(On<StartItemsPack>(MILK_CRATE), nullptr);
+  // The tree regrows an apple every 1.5 s up to 6, the crate a milk every 2.5 s up to 10.
   EXPECT_TRUE(On<RestorableItems>(APPLE_TREE)->IsRestoring());
-  Run(12.5f);
+  EXPECT_TRUE(On<RestorableItems>(MILK_CRATE)->IsRestoring());
+  Run(9.5f);
   EXPECT_EQ(Stock(APPLE_TREE)->ContainsCount(), 6);
   EXPECT_FALSE(On<RestorableItems>(APPLE_TREE)->IsRestoring());
-  // Apples on the press's input tray become juice on its output tray, one per 3 s.
+  EXPECT_EQ(Stock(MILK_CRATE)->ContainsCount(), 3);
+  EXPECT_TRUE(On<RestorableItems>(MILK_CRATE)->IsRestoring());
+  // Apples on the press's input tray become juice on its output tray, one per 2.5 s.
   Add(Stock(PRESS_INPUT), "goods/LevelItems.Apple", 2);
   EXPECT_TRUE(Press()->IsMakingProgress());
-  Run(6.2f);
+  Run(5.2f);
   std::vector<std::string> made;
   Stock(PRESS_OUTPUT)->ExtractItemsIds(made);
   EXPECT_EQ(made, std::vector<std::string>(2, engine::AssetStore::Get<inv::WorldItemTypeProperty>("goods/LevelItems.Juice")->GUID()));
@@ -117,7 +118,7 @@ TEST_F(LevelContentTest, TheFixturesOfTheFirstLevelWork) {
 TEST_F(LevelContentTest, ARelaunchInTheMiddleOfAPressCycleKeepsEveryGood) {
   Launch();
   BuyTheStore();
-  Run(18.5f);  // the tree and the flour sacks are full: from here on no good is created
+  Run(26);  // the tree, the crate and the flour sacks are full: from here on no good is created
   Add(Stock(PRESS_INPUT), "goods/LevelItems.Apple", 3);
   Run(1.5f);
   ASSERT_TRUE(Press()->IsMakingProgress());
@@ -129,7 +130,7 @@ TEST_F(LevelContentTest, ARelaunchInTheMiddleOfAPressCycleKeepsEveryGood) {
   EXPECT_EQ(Stock(PRESS_INPUT)->ContainsCount(), 2);
   EXPECT_EQ(Goods(), before);
   // The cycle starts again in full at the relaunch.
-  Run(2.9f);
+  Run(2.4f);
   EXPECT_EQ(Stock(PRESS_OUTPUT)->ContainsCount(), 0);
   Run(0.2f);
   EXPECT_EQ(Stock(PRESS_OUTPUT)->ContainsCount(), 1);

@@ -51,9 +51,8 @@ TEST_F(GoodsContentTest, TheFirstLevelListsItsStockpilesAndItemTypes) {
     auto* stockpile = dynamic_cast<Stockpile*>(object);
     if (!stockpile) continue;
     ++stockpiles;
-    // Only the milk crate starts with goods: its start pack of 10.
-    EXPECT_EQ(stockpile->ContainsCount(), stockpile->GetGameObject()->Name() == "Milk Crate" ? 10 : 0)
-        << stockpile->GetGameObject()->Name();
+    // A fresh level starts with no goods: the sources grow theirs.
+    EXPECT_EQ(stockpile->ContainsCount(), 0) << stockpile->GetGameObject()->Name();
   }
   // The thirteen of the plan and the player's carried stack.
   EXPECT_EQ(stockpiles, 14);

@@ -110,10 +110,10 @@ struct Purchase {
   int price;
 };
 // The store's purchase order and prices.
-const std::vector<Purchase> ORDER{{"Milk Shelf", 20},  {"Juice Press", 60},        {"Juice Shelf", 40},
-                                  {"Bigger Stack I", 80}, {"Staircase", 150},      {"Upper Floor", 200},
-                                  {"Oven", 120},          {"Bread Shelf", 100},    {"Cash Desk B", 250},
-                                  {"Cashier Assistant", 300}, {"Bigger Stack II", 350}, {"Open the Next Store", 500}};
+const std::vector<Purchase> ORDER{{"Milk Shelf", 20},  {"Juice Press", 50},        {"Juice Shelf", 40},
+                                  {"Bigger Stack I", 80}, {"Staircase", 120},      {"Upper Floor", 160},
+                                  {"Oven", 100},          {"Bread Shelf", 100},    {"Cash Desk B", 180},
+                                  {"Cashier Assistant", 200}, {"Bigger Stack II", 250}, {"Open the Next Store", 300}};
 
 TEST_F(LevelProgressionTest, TheGuidedStartComesFirstThenOneSpotAtATimeInTheStoresOrder) {
   Launch();

@@ -139,23 +139,23 @@ struct Purchase {
   int price;
 };
 // The market hall's purchase order and prices, branch by branch.
-const std::vector<Purchase> ORDER{{"Milk Shelf", 40},
-                                  {"Juice Press", 90},
-                                  {"Juice Shelf", 120},
-                                  {"Bigger Stack I", 160},
-                                  {"Staircase", 220},
-                                  {"Second Floor", 280},
-                                  {"Oven", 330},
-                                  {"Bread Shelf", 380},
-                                  {"Cash Desk B", 450},
-                                  {"Staircase II", 520},
-                                  {"Top Floor", 600},
-                                  {"Cheese Press", 680},
-                                  {"Cheese Shelf", 760},
-                                  {"Cashier Assistant", 850},
-                                  {"Bigger Stack II", 950},
-                                  {"Bigger Stack III", 1050},
-                                  {"Complete the Market Hall", 1500}};
+const std::vector<Purchase> ORDER{{"Milk Shelf", 25},
+                                  {"Juice Press", 50},
+                                  {"Juice Shelf", 60},
+                                  {"Bigger Stack I", 70},
+                                  {"Staircase", 100},
+                                  {"Second Floor", 120},
+                                  {"Oven", 130},
+                                  {"Bread Shelf", 140},
+                                  {"Cash Desk B", 170},
+                                  {"Staircase II", 190},
+                                  {"Top Floor", 210},
+                                  {"Cheese Press", 230},
+                                  {"Cheese Shelf", 250},
+                                  {"Cashier Assistant", 280},
+                                  {"Bigger Stack II", 310},
+                                  {"Bigger Stack III", 340},
+                                  {"Complete the Market Hall", 450}};
 
 TEST_F(LevelTwoTest, LoadsWithoutErrorsAndOffersItsSpotsInOrderUpToTheLevelsCompletion) {
   Launch();
@@ -169,7 +169,7 @@ TEST_F(LevelTwoTest, LoadsWithoutErrorsAndOffersItsSpotsInOrderUpToTheLevelsComp
   ASSERT_EQ(contents.size(), ORDER.size());
   for (OpenableContent* content : contents) EXPECT_FALSE(content->IsOpened()) << content->GetGameObject()->Name();
   const int completed = CompletedLevels();
-  int previousPrice = 500;  // level 1's dearest purchase
+  int previousPrice = 0;
   for (const Purchase& purchase : ORDER) {
     SCOPED_TRACE(purchase.name);
     ASSERT_EQ(Shown(), Strings{purchase.name});
