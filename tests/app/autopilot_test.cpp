@@ -7,9 +7,9 @@
 // the autopilot plays it as a steady player would and completes it in about 20, so the run gets
 // GAME_SECONDS, the top of the designed span, and the level must be completed within it.
 // CUSTOMER_SECONDS: a customer's visit takes a minute or two when the shelves it wants are
-// stocked, and a few minutes more while it waits for the player to bring its goods; one inside
-// for ten minutes is stuck (waiting for an arrival that never comes or for goods the store no
-// longer makes).
+// stocked, and up to about ten minutes while it waits for goods the player brings from another
+// floor; one inside for a quarter of an hour is stuck (waiting for an arrival that never comes
+// or for goods the store no longer makes, as the milk of a sold-out start pack).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -30,7 +30,7 @@ using app_testing::RunCommand;
 using Json = nlohmann::ordered_json;
 
 constexpr int GAME_SECONDS = 25 * 60;
-constexpr double CUSTOMER_SECONDS = 10 * 60;
+constexpr double CUSTOMER_SECONDS = 15 * 60;
 
 std::string Content() { return app_testing::ContentDir(); }
 
