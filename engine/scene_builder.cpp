@@ -18,6 +18,19 @@ struct Pending {
   std::vector<std::string> place;
 };
 
+GameObject* FindByPath(GameObject* root, std::string_view path) {
+  if (path == ".") return root;
+  GameObject* at = root;
+  std::size_t start = 0;
+  while (at && start <= path.size()) {
+    std::size_t end = path.find('/', start);
+    if (end == std::string_view::npos) end = path.size();
+    at = at->FindChild(path.substr(start, end - start));
+    start = end + 1;
+  }
+  return at;
+}
+
 class TreeContext : public LoadContext {
  public:
   std::unordered_map<std::string, GameObject*> objects;
@@ -35,17 +48,34 @@ class TreeContext : public LoadContext {
     if (ref.contains("object")) {
       if (!ref["object"].is_string()) Fail("object reference must be a string");
       std::string id = ref["object"].get<std::string>();
-      auto it = objects.find(id);
-      if (it == objects.end()) Fail("reference to a missing object '" + id + "'");
-      if (!ref.contains("component")) return it->second;
+      GameObject* target = FindObject(id);
+      if (!ref.contains("component")) return target;
       std::string typeName = ref["component"].get<std::string>();
       const TypeInfo* info = TypeRegistry::Find(typeName);
       if (!info) Fail("unknown component type '" + typeName + "'");
-      for (auto& c : it->second->Components())
+      for (auto& c : target->Components())
         if (std::type_index(typeid(*c)) == info->type) return c.get();
       Fail("object '" + id + "' has no component " + typeName);
     }
     Fail("expected a reference ({\"asset\": id} or {\"object\": id})");
+  }
+
+ private:
+  // "id" names an object of the file; "id/Child/Grandchild" an object under it by child names
+  // (the parts of an instance, whose own ids stay inside its template).
+  GameObject* FindObject(const std::string& id) {
+    auto it = objects.find(id);
+    if (it != objects.end()) return it->second;
+    std::size_t slash = id.find('/');
+    if (slash != std::string::npos) {
+      auto head = objects.find(id.substr(0, slash));
+      if (head != objects.end()) {
+        if (GameObject* found = FindByPath(head->second, std::string_view(id).substr(slash + 1))) return found;
+        Fail("reference to a missing object '" + id + "': '" + head->first + "' has no child '" + id.substr(slash + 1) +
+             "'");
+      }
+    }
+    Fail("reference to a missing object '" + id + "'");
   }
 };
 
@@ -99,19 +129,6 @@ void ReadActive(GameObject* obj, const Json& j, LoadContext& ctx) {
   obj->SetActive(active);
 }
 
-GameObject* FindByPath(GameObject* root, const std::string& path) {
-  if (path == ".") return root;
-  GameObject* at = root;
-  std::size_t start = 0;
-  while (at && start <= path.size()) {
-    std::size_t end = path.find('/', start);
-    if (end == std::string::npos) end = path.size();
-    at = at->FindChild(std::string_view(path).substr(start, end - start));
-    start = end + 1;
-  }
-  return at;
-}
-
 Component* FindComponent(GameObject* obj, const TypeInfo& info) {
   for (auto& c : obj->Components())
     if (!c->IsDestroyed() && std::type_index(typeid(*c)) == info.type) return c.get();
@@ -129,6 +146,8 @@ void ReadOverrides(const Json& overrides, GameObject* instance, TreeContext& ctx
     ctx.Fail(who + "instance '" + instance->Name() + "': override '" + key + "' names " + what +
              " the template lacks");
   };
+  // Paths name the template's objects, so renames wait until every path is found.
+  std::vector<std::pair<GameObject*, std::string>> renames;
   for (auto it = overrides.begin(); it != overrides.end(); ++it) {
     const std::string& objectPath = it.key();
     PathScope so(ctx, objectPath);
@@ -136,11 +155,17 @@ void ReadOverrides(const Json& overrides, GameObject* instance, TreeContext& ctx
     if (!target) fail(objectPath, "an object");
     const Json& entry = it.value();
     if (!entry.is_object()) ctx.Fail("expected an object of transform keys and component types");
+    if (entry.contains("name")) {
+      PathScope sn(ctx, "name");
+      if (objectPath == ".") ctx.Fail("the instance's own \"name\" names its root");
+      if (!entry["name"].is_string()) ctx.Fail("expected a string");
+      renames.emplace_back(target, entry["name"].get<std::string>());
+    }
     ReadTransform(target, entry, ctx);
     ReadActive(target, entry, ctx);
     for (auto c = entry.begin(); c != entry.end(); ++c) {
       const std::string& type = c.key();
-      if (type == "position" || type == "rotation" || type == "scale" || type == "active") continue;
+      if (type == "name" || type == "position" || type == "rotation" || type == "scale" || type == "active") continue;
       PathScope sc(ctx, type);
       std::string key = objectPath == "." ? type : objectPath + "/" + type;
       const TypeInfo* info = TypeRegistry::Find(type);
@@ -159,6 +184,11 @@ void ReadOverrides(const Json& overrides, GameObject* instance, TreeContext& ctx
       place.insert(place.end(), {"overrides", objectPath, type});
       pending.push_back({comp, info, &c.value(), std::move(place)});
     }
+  }
+  // Components carry their object's name, as on objects written out in full.
+  for (auto& [target, name] : renames) {
+    target->SetName(name);
+    for (auto& c : target->Components()) c->SetName(name);
   }
 }
 

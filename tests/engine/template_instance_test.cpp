@@ -106,6 +106,37 @@ TEST_F(TemplateInstanceTest, ScenePlacesInstancesWithNamesTransformsAndOverrides
   EXPECT_EQ(row->FindChild("Right")->GetTransform().LocalPosition(), (Vector3{1, 0, 0}));
 }
 
+TEST_F(TemplateInstanceTest, SceneRenamesPartsOfAnInstanceAndNamesThemByPath) {
+  engine::AssetStore::LoadTexts(
+      {{"shelf.json", kShelf}, {"row.json", kRow}, {"store.json", R"({"scene": {"name": "Store", "objects": [
+      {"name": "Sign", "components": [{"type": "TestSlot", "fields": {"target": {"object": "first/Front Tray"}}}]},
+      {"instance": {"asset": "shelf"}, "id": "first", "name": "First",
+       "overrides": {"Tray": {"name": "Front Tray", "position": [0, 3, 0], "TestSlot": {"label": "front"}}}},
+      {"instance": {"asset": "row"}, "id": "row", "name": "Row", "overrides": {"Right": {"name": "Far Right"}}},
+      {"name": "Row Sign", "components": [{"type": "TestSlot", "fields": {"target": {"object": "row/Far Right/Tray"}}}]}]}})"}});
+  engine::SceneLoader::Load("Store");
+  auto roots = engine::SceneLoader::ActiveScene().RootObjects();
+  ASSERT_EQ(roots.size(), 4u);
+  GameObject* first = roots[1];
+  GameObject* row = roots[2];
+
+  // The renamed part keeps the template's other values and takes the override's; its components
+  // carry the new name like those of an object written out in full.
+  GameObject* tray = first->FindChild("Front Tray");
+  ASSERT_NE(tray, nullptr);
+  EXPECT_EQ(first->FindChild("Tray"), nullptr);
+  EXPECT_EQ(tray->GetComponent<Slot>()->Name(), "Front Tray");
+  EXPECT_EQ(tray->GetComponent<Slot>()->label, "front");
+  EXPECT_EQ(tray->GetComponent<Slot>()->capacity, 4);
+  EXPECT_EQ(tray->GetTransform().LocalPosition(), (Vector3{0, 3, 0}));
+  EXPECT_EQ(first->GetComponent<Slot>()->target.Get(), tray);
+
+  // Other objects of the scene name the parts of instances by the instance's id and child names,
+  // into nested instances too.
+  EXPECT_EQ(roots[0]->GetComponent<Slot>()->target.Get(), tray);
+  EXPECT_EQ(roots[3]->GetComponent<Slot>()->target.Get(), row->FindChild("Far Right")->FindChild("Tray"));
+}
+
 struct BrokenCase {
   const char* name;
   const char* objects;
@@ -131,6 +162,14 @@ TEST_F(TemplateInstanceTest, BrokenInstancesAreRefusedNamingSceneInstanceAndKey)
        "broken.json: at /scene/objects/0/instance: expected a reference to a template"},
       {"children on an instance", R"([{"instance": {"asset": "shelf"}, "children": []}])",
        "broken.json: at /scene/objects/0/children: unknown key 'children'"},
+      {"reference to a missing part of an instance",
+       R"([{"instance": {"asset": "shelf"}, "id": "front", "name": "Front"},
+           {"name": "Sign", "components": [{"type": "TestSlot", "fields": {"target": {"object": "front/Lid"}}}]}])",
+       "broken.json: at /scene/objects/1/components/0/fields/target: reference to a missing object 'front/Lid': "
+       "'front' has no child 'Lid'"},
+      {"rename of the instance's root",
+       R"([{"instance": {"asset": "shelf"}, "name": "Front", "overrides": {".": {"name": "Back"}}}])",
+       "broken.json: at /scene/objects/0/overrides/./name: the instance's own \"name\" names its root"},
   };
   const char* kCrate = R"({"assets": [{"id": "crate", "type": "TestCrate"}]})";
   for (const auto& c : cases) {
