@@ -11,51 +11,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/testing/store_purchases.h"
+
 namespace app_testing {
 
 using ReportJson = nlohmann::ordered_json;
 
-struct Purchase {
-  std::string spot;
-  int price;
-};
-
-inline const std::vector<Purchase>& LevelOnePurchases() {
-  static const std::vector<Purchase> order = {{"Milk Shelf", 20},
-                                              {"Juice Press", 50},
-                                              {"Juice Shelf", 40},
-                                              {"Bigger Stack I", 80},
-                                              {"Staircase", 120},
-                                              {"Upper Floor", 160},
-                                              {"Oven", 100},
-                                              {"Bread Shelf", 100},
-                                              {"Cash Desk B", 180},
-                                              {"Cashier Assistant", 200},
-                                              {"Bigger Stack II", 250},
-                                              {"Open the Next Store", 300}};
-  return order;
-}
-
-inline const std::vector<Purchase>& LevelTwoPurchases() {
-  static const std::vector<Purchase> order = {{"Milk Shelf", 25},
-                                              {"Juice Press", 50},
-                                              {"Juice Shelf", 60},
-                                              {"Bigger Stack I", 70},
-                                              {"Staircase", 100},
-                                              {"Second Floor", 120},
-                                              {"Oven", 130},
-                                              {"Bread Shelf", 140},
-                                              {"Cash Desk B", 170},
-                                              {"Staircase II", 190},
-                                              {"Top Floor", 210},
-                                              {"Cheese Press", 230},
-                                              {"Cheese Shelf", 250},
-                                              {"Cashier Assistant", 280},
-                                              {"Bigger Stack II", 310},
-                                              {"Bigger Stack III", 340},
-                                              {"Complete the Market Hall", 450}};
-  return order;
-}
+using testing_support::LevelOnePurchases;
+using testing_support::LevelTwoPurchases;
+using Purchase = testing_support::StorePurchase;
 
 // Checks that every purchase of level was made, in order, at its price, each opening after the
 // one before and after the game second after; returns the second the last one opened (-1 when

@@ -22,6 +22,7 @@
 #include "game/saving/level_save_controller.h"
 #include "scene_management/world_graph_manager.h"
 #include "tests/testing/repo_content.h"
+#include "tests/testing/store_purchases.h"
 
 namespace {
 
@@ -130,28 +131,8 @@ class LevelTwoTest : public ::testing::Test {
   fs::path dataDir;
 };
 
-struct HallPurchase {
-  std::string name;
-  int price;
-};
-// The market hall's purchase order and prices, branch by branch.
-const std::vector<HallPurchase> HALL_ORDER{{"Milk Shelf", 25},
-                                  {"Juice Press", 50},
-                                  {"Juice Shelf", 60},
-                                  {"Bigger Stack I", 70},
-                                  {"Staircase", 100},
-                                  {"Second Floor", 120},
-                                  {"Oven", 130},
-                                  {"Bread Shelf", 140},
-                                  {"Cash Desk B", 170},
-                                  {"Staircase II", 190},
-                                  {"Top Floor", 210},
-                                  {"Cheese Press", 230},
-                                  {"Cheese Shelf", 250},
-                                  {"Cashier Assistant", 280},
-                                  {"Bigger Stack II", 310},
-                                  {"Bigger Stack III", 340},
-                                  {"Complete the Market Hall", 450}};
+using HallPurchase = testing_support::StorePurchase;
+const std::vector<HallPurchase>& HALL_ORDER = testing_support::LevelTwoPurchases();
 
 TEST_F(LevelTwoTest, LoadsWithoutErrorsAndOffersItsSpotsInOrderUpToTheLevelsCompletion) {
   Launch();
@@ -167,18 +148,18 @@ TEST_F(LevelTwoTest, LoadsWithoutErrorsAndOffersItsSpotsInOrderUpToTheLevelsComp
   const int completed = CompletedLevels();
   int previousPrice = 0;
   for (const HallPurchase& purchase : HALL_ORDER) {
-    SCOPED_TRACE(purchase.name);
-    ASSERT_EQ(Shown(), Strings{purchase.name});
-    EXPECT_EQ(Content(purchase.name)->ProgressGoal(), purchase.price);
+    SCOPED_TRACE(purchase.spot);
+    ASSERT_EQ(Shown(), Strings{purchase.spot});
+    EXPECT_EQ(Content(purchase.spot)->ProgressGoal(), purchase.price);
     EXPECT_GT(purchase.price, &purchase == &HALL_ORDER.front() ? 0 : previousPrice);
     previousPrice = purchase.price;
-    const bool stairs = purchase.name.rfind("Staircase", 0) == 0;
+    const bool stairs = purchase.spot.rfind("Staircase", 0) == 0;
     if (stairs) {
-      EXPECT_FALSE(Stairs(purchase.name)->IsUsable());
+      EXPECT_FALSE(Stairs(purchase.spot)->IsUsable());
     }
-    Buy(purchase.name);
+    Buy(purchase.spot);
     if (stairs) {
-      EXPECT_TRUE(Stairs(purchase.name)->IsUsable());
+      EXPECT_TRUE(Stairs(purchase.spot)->IsUsable());
     }
     for (int i = 0; i < 5; ++i) driver->Step();
   }
@@ -195,7 +176,7 @@ TEST_F(LevelTwoTest, TheCheesePressOnTheTopFloorTurnsMilkIntoCheese) {
   WorldGraphManager::TryLoadNextLevel();
   WaitFor("Level_02");
   for (const HallPurchase& purchase : HALL_ORDER)
-    if (purchase.name != "Complete the Market Hall") Buy(purchase.name);
+    if (purchase.spot != "Complete the Market Hall") Buy(purchase.spot);
   Add("Cheese Press Input", "Milk", 2);
   for (int i = 0; i < 150; ++i) driver->Step(0.1f);
   EXPECT_EQ(Stockpile("Cheese Press Input")->ContainsCount(), 0);
