@@ -12,6 +12,8 @@
 #include "tweening/tweening_util.h"
 
 namespace corvane::Tweening::Runtime {
+static_assert(sizeof(Tween) <= 3 * 64, "a step or a finish of a tween reads at most three cache lines");
+
 TweenHandle Tween::Create(const BaseTweenData& data) {
   return Create(data.duration, data.delay, data.maxLoopsCount, data.loopType, data.ease.func(), data.ignoreTimescale);
 }
@@ -48,28 +50,30 @@ void Tween::Setup(float duration, float delay, std::int32_t maxLoopsCount, LoopT
   _direction = 1;
   _duration = duration;
   SetTime(0.0f);
-  _ease = ease ? std::move(ease) : TweenDelegates::Ease(&Easing::Linear);
-  SetEaseFunction();
+  StoreEase(ease ? std::move(ease) : TweenDelegates::Ease(&Easing::Linear));
 }
 
-void Tween::SetEaseFunction() {
-  _easeFunction = Easing::PresetFunction(_ease);
-  _linearEase = _easeFunction == &Easing::Linear;
+void Tween::StoreEase(TweenDelegates::Ease&& ease) {
+  auto* const function = Easing::PresetFunction(ease);
+  // A linear ease replacing a linear one leaves the cold part unread.
+  if (!(function == &Easing::Linear && _easeFunction == &Easing::Linear)) _cold->ease = std::move(ease);
+  _easeFunction = function;
+  _linearEase = function == &Easing::Linear;
 }
 
 void Tween::AddStarted(TweenDelegates::StartCallback callback) {
-  _started.Add(StartEntry(std::in_place_index<0>, std::move(callback)));
+  _cold->started.Add(StartEntry(std::in_place_index<0>, std::move(callback)));
   _usedLists |= STARTED_USED;
 }
 bool Tween::RemoveStarted(const TweenDelegates::StartCallback& callback) {
-  return _started.Remove(StartEntry(std::in_place_index<0>, callback));
+  return _cold->started.Remove(StartEntry(std::in_place_index<0>, callback));
 }
 void Tween::AddCompleted(TweenDelegates::CompleteCallback callback) {
-  _completed.Add(CompleteEntry(std::in_place_index<0>, std::move(callback)));
+  _cold->completed.Add(CompleteEntry(std::in_place_index<0>, std::move(callback)));
   _usedLists |= COMPLETED_USED;
 }
 bool Tween::RemoveCompleted(const TweenDelegates::CompleteCallback& callback) {
-  return _completed.Remove(CompleteEntry(std::in_place_index<0>, callback));
+  return _cold->completed.Remove(CompleteEntry(std::in_place_index<0>, callback));
 }
 void Tween::AddUpdated(TweenDelegates::UpdateCallback callback) {
   LeaveHot();
@@ -99,7 +103,7 @@ void Tween::AddModule(ITweenModule* module) {
     module->Dispose();  // handed over either way: a module that fails to start is released
     throw;
   }
-  _modules.push_back(module);
+  _cold->modules.push_back(module);
   _usedLists |= MODULES_USED;
 }
 
@@ -111,13 +115,12 @@ float Tween::MaxDuration() const {
 void Tween::SetEase(TweenDelegates::Ease ease) {
   if (!ease) throw engine::ArgumentException("A tween's ease can't be empty.");
   LeaveHot();
-  _ease = std::move(ease);
-  SetEaseFunction();
+  StoreEase(std::move(ease));
 }
 
 void Tween::RaiseStarted() {
   if (!(_usedLists & STARTED_USED)) return;
-  _started.Invoke([this](const StartEntry& e) {
+  _cold->started.Invoke([this](const StartEntry& e) {
     if (e.index() == 0)
       std::get<0>(e)(*this);
     else
@@ -183,7 +186,7 @@ void Tween::Update(float scaledDelta, float unscaledDelta) { Step(scaledDelta, u
 
 void Tween::RaiseCompleted() {
   if (!(_usedLists & COMPLETED_USED)) return;
-  _completed.Invoke([this](const CompleteEntry& e) {
+  _cold->completed.Invoke([this](const CompleteEntry& e) {
     switch (e.index()) {
       case 0: std::get<0>(e)(*this); break;
       case 1: std::get<1>(e)(*this); break;
@@ -210,7 +213,7 @@ void Tween::StepModulesAndCycleEnd() {
     if (HasModules()) {
       float p = Progress();
       const float atEnd = p < 0.0f ? 0.0f : (p > 1.0f ? 1.0f : p);
-      for (ITweenModule* m : _modules) {
+      for (ITweenModule* m : _cold->modules) {
         m->OnUpdate(atEnd);
         m->OnLoopCompleted();
         if (!last && m->RelativeValues() && _loopType != LoopType::PingPong) m->Activate(*this);
@@ -223,13 +226,13 @@ void Tween::StepModulesAndCycleEnd() {
       SetTime(0.0f);  // time beyond the end of the cycle is dropped
       ++_currentLoopCount;
       if (_usedLists & NEW_LOOP_STARTED_USED)
-        _newLoopStarted.Invoke([this](const TweenDelegates::NewLoopCallback& c) { c(*this); });
+        _cold->newLoopStarted.Invoke([this](const TweenDelegates::NewLoopCallback& c) { c(*this); });
     }
   }
 
   if (HasModules()) {
     const float p = Progress();
-    for (ITweenModule* m : _modules) m->OnUpdate(p);
+    for (ITweenModule* m : _cold->modules) m->OnUpdate(p);
   }
 
   RaiseUpdated();
@@ -246,7 +249,7 @@ void Tween::SetPause(bool isPaused) {
   LeaveHot();
   _paused = isPaused;
   if (_usedLists & PAUSE_CHANGED_USED)
-    _pauseChanged.Invoke([this, isPaused](const TweenDelegates::PauseStateChangedCallback& c) { c(*this, isPaused); });
+    _cold->pauseChanged.Invoke([this, isPaused](const TweenDelegates::PauseStateChangedCallback& c) { c(*this, isPaused); });
 }
 
 void Tween::Stop(bool invokeCallbacks) {
@@ -257,7 +260,8 @@ void Tween::Stop(bool invokeCallbacks) {
 }
 
 void Tween::ResetValues() {
-  for (ITweenModule* m : _modules) m->OnUpdate(0.0f);
+  if (HasModules())
+    for (ITweenModule* m : _cold->modules) m->OnUpdate(0.0f);
 }
 
 void Tween::Complete() {
@@ -287,23 +291,19 @@ void Tween::Dispose() {
   LeaveHot();
   _disposed = true;
   if (HasModules()) {
-    for (ITweenModule* m : _modules) m->Dispose();
-    _modules.clear();
+    for (ITweenModule* m : _cold->modules) m->Dispose();
+    _cold->modules.clear();
   }
   _updated.Clear();
   _inlineUpdate = InlineUpdate();
   if (_usedLists & (STARTED_USED | PAUSE_CHANGED_USED | NEW_LOOP_STARTED_USED | COMPLETED_USED)) {
-    if (_usedLists & STARTED_USED) _started.Clear();
-    if (_usedLists & PAUSE_CHANGED_USED) _pauseChanged.Clear();
-    if (_usedLists & NEW_LOOP_STARTED_USED) _newLoopStarted.Clear();
-    if (_usedLists & COMPLETED_USED) _completed.Clear();
+    if (_usedLists & STARTED_USED) _cold->started.Clear();
+    if (_usedLists & PAUSE_CHANGED_USED) _cold->pauseChanged.Clear();
+    if (_usedLists & NEW_LOOP_STARTED_USED) _cold->newLoopStarted.Clear();
+    if (_usedLists & COMPLETED_USED) _cold->completed.Clear();
   }
   _usedLists = 0;
-  if (!_linearEase) {  // a linear ease is the Easing::Linear function already
-    _ease = TweenDelegates::Ease(&Easing::Linear);
-    _easeFunction = &Easing::Linear;
-    _linearEase = true;
-  }
+  if (!_linearEase) StoreEase(TweenDelegates::Ease(&Easing::Linear));  // drops what the ease holds
   EndUse();
   TweenPool::Return(this);
 }

@@ -13,6 +13,10 @@
 //   when raised, so no wrapper is allocated.
 // - A module refused by AddModule (the tween is already pushed) is disposed: the call hands
 //   it over either way.
+// - A tween's rarely used state (the lists other than the update callbacks, the modules, a
+//   custom ease) is its Cold part, stored in a slab of the pool beside the tween's, so that the
+//   part an engine's step and a finish read is three cache lines. The flags of _usedLists say
+//   which of it a use touched, so that a tween without it never reads it.
 // - The engines' hot path: while a tween only has its time to advance (hot_tween.h), its engine
 //   keeps that time in dense per-update arrays and steps it from there, with the first update
 //   callback copied beside it; the tween reads its time from there while it is hot, and
@@ -63,16 +67,16 @@ class alignas(64) Tween final : public ITween {
   // and Tween forms (a callable is stored in the form it can be called with).
   void AddStarted(TweenDelegates::StartCallback callback) override;
   bool RemoveStarted(const TweenDelegates::StartCallback& callback) override;
-  bool RemoveStarted(const StartEntry& callback) { return _started.Remove(callback); }
+  bool RemoveStarted(const StartEntry& callback) { return _cold->started.Remove(callback); }
   void AddCompleted(TweenDelegates::CompleteCallback callback) override;
   bool RemoveCompleted(const TweenDelegates::CompleteCallback& callback) override;
-  bool RemoveCompleted(const CompleteEntry& callback) { return _completed.Remove(callback); }
+  bool RemoveCompleted(const CompleteEntry& callback) { return _cold->completed.Remove(callback); }
   void AddUpdated(TweenDelegates::UpdateCallback callback) override;
   bool RemoveUpdated(const TweenDelegates::UpdateCallback& callback) override;
   bool RemoveUpdated(const UpdateEntry& callback);
   template <class F>
   void AddStarted(F&& callback) {
-    _started.Add(MakeStartEntry(std::forward<F>(callback)));
+    _cold->started.Add(MakeStartEntry(std::forward<F>(callback)));
     _usedLists |= STARTED_USED;
   }
   // The first update callback is also kept in the compact form the engines call directly,
@@ -91,29 +95,29 @@ class alignas(64) Tween final : public ITween {
   }
   template <class F>
   void AddCompleted(F&& callback) {
-    _completed.Add(MakeCompleteEntry(std::forward<F>(callback)));
+    _cold->completed.Add(MakeCompleteEntry(std::forward<F>(callback)));
     _usedLists |= COMPLETED_USED;
   }
   void AddPauseChanged(TweenDelegates::PauseStateChangedCallback callback) {
-    _pauseChanged.Add(std::move(callback));
+    _cold->pauseChanged.Add(std::move(callback));
     _usedLists |= PAUSE_CHANGED_USED;
   }
   bool RemovePauseChanged(const TweenDelegates::PauseStateChangedCallback& callback) {
-    return _pauseChanged.Remove(callback);
+    return _cold->pauseChanged.Remove(callback);
   }
   void AddNewLoopStarted(TweenDelegates::NewLoopCallback callback) {
-    _newLoopStarted.Add(std::move(callback));
+    _cold->newLoopStarted.Add(std::move(callback));
     _usedLists |= NEW_LOOP_STARTED_USED;
   }
   bool RemoveNewLoopStarted(const TweenDelegates::NewLoopCallback& callback) {
-    return _newLoopStarted.Remove(callback);
+    return _cold->newLoopStarted.Remove(callback);
   }
 
   // Only before the push: activates the module on this tween (it captures its start values
   // now) and appends it. The tween owns it from then on; a module whose activation throws is
   // disposed before the exception goes on.
   void AddModule(ITweenModule* module);
-  const std::vector<ITweenModule*>& Modules() const { return _modules; }
+  const std::vector<ITweenModule*>& Modules() const { return _cold->modules; }
 
   // State.
   int Direction() const { return _direction; }
@@ -123,14 +127,15 @@ class alignas(64) Tween final : public ITween {
   int CurrentLoopCount() const { return _currentLoopCount; }
   std::int32_t MaxLoopCount() const { return _maxLoopCount; }
   bool IgnoreTimescale() const { return _ignoreTimescale; }
-  const TweenDelegates::Ease& Ease() const { return _ease; }
+  const TweenDelegates::Ease& Ease() const { return _cold->ease; }
   // Time / Duration within 0..1 (0 when Duration is 0).
   float RawProgress() const { return _hotPlaces ? RawProgressAt(HotTime()) : _rawProgress; }
   // The eased progress of the running direction; not clamped.
   float Progress() const {
     const float raw = RawProgress();
     const float k = _direction < 0 ? 1.0f - raw : raw;
-    return _linearEase ? k : _ease(k);
+    if (_linearEase) return k;
+    return _easeFunction ? _easeFunction(k) : _cold->ease(k);
   }
   // IsCompleted(): RawProgress has reached 1 (never when Duration is 0).
   // The delay plus one cycle, or every cycle when the loop rule is not None.
@@ -247,7 +252,8 @@ class alignas(64) Tween final : public ITween {
   }
   void RaiseUpdatedList();
   void RaiseCompleted();
-  void SetEaseFunction();
+  // Stores ease (not empty) and the values derived from it.
+  void StoreEase(TweenDelegates::Ease&& ease);
 
   // EnterHot makes the tween hot on an entry of its engine's slots (engines/tween_slots.h)
   // when it qualifies (hot_tween.h) and says whether it did; the tween then finds its time
@@ -302,8 +308,19 @@ class alignas(64) Tween final : public ITween {
   // Everything after the time has advanced, when a cycle ends or modules are present.
   void StepModulesAndCycleEnd();
 
-  // The fields of the full update first, in the tween's first three cache lines (the class is
-  // aligned to a line): a tween stepped with modules reads the first two, a finishing tween
+  // The state that most tweens leave unused (_usedLists says what a use added to it), apart in
+  // the pool's slabs (TweenPool), so that it stays out of the lines read by steps and finishes.
+  struct Cold {
+    CallbackList<StartEntry> started;
+    CallbackList<TweenDelegates::PauseStateChangedCallback> pauseChanged;
+    CallbackList<TweenDelegates::NewLoopCallback> newLoopStarted;
+    CallbackList<CompleteEntry> completed;
+    std::vector<ITweenModule*> modules;  // kept with the pooled tween, so the list is reused
+    TweenDelegates::Ease ease;           // the ease in use (a linear one while _linearEase)
+  };
+
+  // The fields of the full update first, in the tween's three cache lines (the class is aligned
+  // to a line): a tween stepped through the full update reads the first two, a finishing tween
   // the third too (its update callback kept inline).
   const HotArrays* _hotPlaces = nullptr;  // the engine's while hot
   std::int32_t _hotCell = 0;              // and the cell of the entry there
@@ -317,10 +334,10 @@ class alignas(64) Tween final : public ITween {
   bool _ignoreTimescale = false;
   bool _delayEnded = true;
   bool _tweenStartTriggered = true;
-  bool _linearEase = true;  // _ease is Easing::Linear: Progress needs no call
+  bool _linearEase = true;  // the ease is Easing::Linear: Progress needs no call
   bool _disposed = true;
-  // The modules and the lists after _updated that may hold entries in this use (one was
-  // added), so that a tween without them reads none of its later cache lines.
+  // The parts of Cold that may hold entries in this use (one was added), so that a tween
+  // without them never reads it.
   enum : std::uint8_t {
     STARTED_USED = 1,
     PAUSE_CHANGED_USED = 2,
@@ -330,18 +347,13 @@ class alignas(64) Tween final : public ITween {
   };
   std::uint8_t _usedLists = 0;
   bool HasModules() const { return (_usedLists & MODULES_USED) != 0; }
-  std::vector<ITweenModule*> _modules;  // kept with the pooled tween, so the list is reused
+  float _delay = 0;
+  float _currentDelay = 0;
   CallbackList<UpdateEntry> _updated;
   InlineUpdate _inlineUpdate;                                   // the first of _updated when it fits, else empty
   void (*_inlineRaise)(const InlineUpdate&, Tween&) = nullptr;  // its RaiseInline while not empty
-  float (*_easeFunction)(float) = nullptr;                      // the preset _ease is, else null
-  float _delay = 0;
-  float _currentDelay = 0;
-  TweenDelegates::Ease _ease;
-  CallbackList<StartEntry> _started;
-  CallbackList<TweenDelegates::PauseStateChangedCallback> _pauseChanged;
-  CallbackList<TweenDelegates::NewLoopCallback> _newLoopStarted;
-  CallbackList<CompleteEntry> _completed;
+  float (*_easeFunction)(float) = nullptr;                      // the preset the ease is, else null
+  Cold* _cold = nullptr;                                        // set by the pool
 };
 
 }  // namespace corvane::Tweening::Runtime

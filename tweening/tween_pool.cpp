@@ -24,6 +24,8 @@ void TweenPool::Reserve(std::size_t count) {
   PoolState& s = State();
   while (s.count < count) {
     Tween* slab = new Tween[SLAB_SIZE];
+    auto* cold = new Tween::Cold[SLAB_SIZE];
+    for (std::size_t i = 0; i < SLAB_SIZE; ++i) slab[i]._cold = &cold[i];
     s.slabs.push_back(slab);
     s.count += SLAB_SIZE;
     s.free.resize(s.count);

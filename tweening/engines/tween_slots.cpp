@@ -1,5 +1,6 @@
 #include "tweening/engines/tween_slots.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "tweening/tween.h"
@@ -49,17 +50,14 @@ bool TweenSlots::Step(float scaledDelta, float unscaledDelta) {
   const HotArrays& arrays = *_arrays;
   const HotArrays::Key* const keys = _keys;
   // Entries the previous walk expected to end now, last first; this walk notes the next ones.
-  const std::int32_t* const expected = _endingSoon[_endingSoonSide].get();
-  const std::int32_t expectedCount = _endingSoonCount;
-  std::int32_t nextExpected = 0;
+  ExpectedEnds expected{_endingSoon[_endingSoonSide].get(), _endingSoonCount};
   _endingSoonSide ^= 1;
   HotWalk walk{{0.0f, scaledDelta, unscaledDelta},
                _count >= GUESS_FROM,
                {GuessFrom(0.0f), GuessFrom(scaledDelta), GuessFrom(unscaledDelta)},
                _endingSoon[_endingSoonSide].get(),
                0};
-  for (std::int32_t j = 0; j < 8 && j < expectedCount; ++j) __builtin_prefetch(&_tweens[expected[j]]);
-  FetchExpected(expected, expectedCount, nextExpected, _count);
+  FetchExpected(expected, _count);
   auto finish = [&](ITween* tween, std::int32_t i, const void* list) {
     _finishedTweens[finished] = tween;
     _finishedLists[finished] = list;
@@ -79,7 +77,7 @@ bool TweenSlots::Step(float scaledDelta, float unscaledDelta) {
         }
         i = left;
         // The entry's cycle ends: only a plain running tween is hot.
-        if (nextExpected < expectedCount) FetchExpected(expected, expectedCount, nextExpected, i);
+        if (expected.next < expected.count) FetchExpected(expected, i);
         auto* plain = static_cast<Tween*>(_tweens[i]);
         plain->EndHotCycle(i, walk.deltas[key & HotArrays::DELTA_BITS]);
         if (plain->IsCompleted())
@@ -126,16 +124,22 @@ std::uint32_t TweenSlots::GuessFrom(float delta) const {
   return std::bit_cast<std::uint32_t>(static_cast<float>(1.0 - (step < 0.25 ? step : 0.25)));
 }
 
-void TweenSlots::FetchExpected(const std::int32_t* expected, std::int32_t count, std::int32_t& next,
-                               std::int32_t reached) const {
-  // Past the entries the walk has reached, the expected tweens are fetched in two stages, the
-  // second reading only what the first fetched: the entry's tween pointer eight finishers
-  // ahead, the lines of the tween that its cycle end reads four ahead.
-  while (next < count && expected[next] >= reached) ++next;
-  if (next + 8 < count) __builtin_prefetch(&_tweens[expected[next + 8]]);
-  if (next + 4 < count) {
-    const char* lines = reinterpret_cast<const char*>(_tweens[expected[next + 4]]);
-    if (lines)
+void TweenSlots::FetchExpected(ExpectedEnds& expected, std::int32_t reached) const {
+  // Past the entries the walk has reached, every expected tween is fetched in two stages, the
+  // second reading only what the first fetched: the entry's tween pointer POINTERS_AHEAD
+  // expected entries ahead, the tween's lines LINES_AHEAD ahead. Many expected entries pass
+  // between two cycle ends (the guess takes tweens a few steps early), so each call catches up
+  // on all of them.
+  constexpr std::int32_t POINTERS_AHEAD = 80;
+  constexpr std::int32_t LINES_AHEAD = 40;
+  const std::int32_t* const entries = expected.entries;
+  while (expected.next < expected.count && entries[expected.next] >= reached) ++expected.next;
+  const std::int32_t pointersTo = std::min(expected.count, expected.next + POINTERS_AHEAD);
+  for (; expected.pointers < pointersTo; ++expected.pointers) __builtin_prefetch(&_tweens[entries[expected.pointers]]);
+  const std::int32_t linesTo = std::min(expected.count, expected.next + LINES_AHEAD);
+  for (; expected.lines < linesTo; ++expected.lines) {
+    if (expected.lines < expected.next) continue;  // passed already
+    if (const char* lines = reinterpret_cast<const char*>(_tweens[entries[expected.lines]]))
       for (int line = 0; line < 3; ++line) __builtin_prefetch(lines + 64 * line);
   }
 }

@@ -53,8 +53,17 @@ class TweenSlots {
   static constexpr std::int32_t GUESS_FROM = 16384;
   // HotWalk::guessFrom for this delta.
   std::uint32_t GuessFrom(float delta) const;
+  // The entries the previous walk expected to end in this one (last first), the first of them
+  // the walk has not reached, and how far their tween pointers and lines have been fetched.
+  struct ExpectedEnds {
+    const std::int32_t* entries;
+    std::int32_t count;
+    std::int32_t next = 0;
+    std::int32_t pointers = 0;
+    std::int32_t lines = 0;
+  };
   // Fetches ahead the tweens expected to end next in the walk, which has reached entry reached.
-  void FetchExpected(const std::int32_t* expected, std::int32_t count, std::int32_t& next, std::int32_t reached) const;
+  void FetchExpected(ExpectedEnds& expected, std::int32_t reached) const;
   // Removes the entries _finished lists, in that order.
   void RemoveFinished(std::int32_t count);
   void RemoveAt(std::int32_t index);
