@@ -14,7 +14,7 @@
 // - A module refused by AddModule (the tween is already pushed) is disposed: the call hands
 //   it over either way.
 // - A tween's rarely used state (the lists other than the update callbacks, the modules, a
-//   custom ease) is its Cold part, stored in a slab of the pool beside the tween's, so that the
+//   custom ease) is its Cold part, kept by the pool in an array beside the tweens, so that the
 //   part an engine's step and a finish read is three cache lines. The flags of _usedLists say
 //   which of it a use touched, so that a tween without it never reads it.
 // - The engines' hot path: while a tween only has its time to advance (hot_tween.h), its engine
@@ -309,7 +309,7 @@ class alignas(64) Tween final : public ITween {
   void StepModulesAndCycleEnd();
 
   // The state that most tweens leave unused (_usedLists says what a use added to it), apart in
-  // the pool's slabs (TweenPool), so that it stays out of the lines read by steps and finishes.
+  // the pool (TweenPool), so that it stays out of the lines read by steps and finishes.
   struct Cold {
     CallbackList<StartEntry> started;
     CallbackList<TweenDelegates::PauseStateChangedCallback> pauseChanged;

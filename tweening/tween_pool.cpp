@@ -1,13 +1,26 @@
 #include "tweening/tween_pool.h"
 
+#include <cstdlib>
+#include <new>
 #include <vector>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 #include "tweening/tween.h"
 
 namespace corvane::Tweening::Runtime {
 namespace {
+// Tweens come in blocks of 2 MiB aligned to their size, which the kernel is asked to back
+// with one huge page where it can: a step over tens of thousands of tweens, whose cycles end
+// in any order, then misses the address translation cache once per block instead of once per
+// 4 KiB. The cold parts (Tween::Cold) are read rarely and come in a plain array per block.
+constexpr std::size_t BLOCK_BYTES = std::size_t{2} << 20;
+constexpr std::size_t BLOCK_TWEENS = BLOCK_BYTES / sizeof(Tween);
+
 struct PoolState {
-  std::vector<Tween*> slabs;
+  std::vector<Tween*> blocks;
   std::vector<Tween*> free;  // the first freeCount are free; as long as there are tweens
   std::size_t freeCount = 0;
   std::size_t count = 0;
@@ -18,24 +31,33 @@ PoolState& State() {
   static PoolState* state = new PoolState();
   return *state;
 }
+
+void* AllocateBlock() {
+  void* block = std::aligned_alloc(BLOCK_BYTES, BLOCK_BYTES);
+  if (!block) throw std::bad_alloc();
+#if defined(MADV_HUGEPAGE)
+  madvise(block, BLOCK_BYTES, MADV_HUGEPAGE);  // advice only: without huge pages it works alike
+#endif
+  return block;
+}
 }  // namespace
 
 void TweenPool::Reserve(std::size_t count) {
   PoolState& s = State();
   while (s.count < count) {
-    Tween* slab = new Tween[SLAB_SIZE];
-    auto* cold = new Tween::Cold[SLAB_SIZE];
-    for (std::size_t i = 0; i < SLAB_SIZE; ++i) slab[i]._cold = &cold[i];
-    s.slabs.push_back(slab);
-    s.count += SLAB_SIZE;
+    auto* block = static_cast<Tween*>(AllocateBlock());
+    auto* cold = new Tween::Cold[BLOCK_TWEENS];
+    for (std::size_t i = 0; i < BLOCK_TWEENS; ++i) (::new (static_cast<void*>(block + i)) Tween())->_cold = &cold[i];
+    s.blocks.push_back(block);
+    s.count += BLOCK_TWEENS;
     s.free.resize(s.count);
-    for (std::size_t i = SLAB_SIZE; i-- > 0;) s.free[s.freeCount++] = slab + i;
+    for (std::size_t i = BLOCK_TWEENS; i-- > 0;) s.free[s.freeCount++] = block + i;
   }
 }
 
 Tween* TweenPool::Get() {
   PoolState& s = State();
-  if (s.freeCount == 0) Reserve(s.count + SLAB_SIZE);
+  if (s.freeCount == 0) Reserve(s.count + 1);
   return s.free[--s.freeCount];
 }
 

@@ -1,6 +1,7 @@
-// The pool of tweens: storage in fixed slabs that is never freed, so references into it stay
+// The pool of tweens: storage in fixed blocks that is never freed, so references into it stay
 // valid (and read empty by generation) after a tween is released. The most recently
-// released tween is reused first: its lists still have their capacity.
+// released tween is reused first: its lists still have their capacity. It grows by a block of
+// 2 MiB (about 10,900 tweens) at a time.
 #pragma once
 
 #include <cstddef>
@@ -11,8 +12,6 @@ class Tween;
 
 class TweenPool {
  public:
-  static constexpr std::size_t SLAB_SIZE = 256;
-
   // A released tween, ready for Setup.
   static Tween* Get();
   static void Return(Tween* tween);

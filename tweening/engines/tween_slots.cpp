@@ -130,8 +130,8 @@ void TweenSlots::FetchExpected(ExpectedEnds& expected, std::int32_t reached) con
   // expected entries ahead, the tween's lines LINES_AHEAD ahead. Many expected entries pass
   // between two cycle ends (the guess takes tweens a few steps early), so each call catches up
   // on all of them.
-  constexpr std::int32_t POINTERS_AHEAD = 80;
-  constexpr std::int32_t LINES_AHEAD = 40;
+  constexpr std::int32_t POINTERS_AHEAD = 32;
+  constexpr std::int32_t LINES_AHEAD = 16;
   const std::int32_t* const entries = expected.entries;
   while (expected.next < expected.count && entries[expected.next] >= reached) ++expected.next;
   const std::int32_t pointersTo = std::min(expected.count, expected.next + POINTERS_AHEAD);
