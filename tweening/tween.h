@@ -273,13 +273,13 @@ class alignas(64) Tween final : public ITween {
   float HotTime() const { return _hotPlaces->times[_hotPlaces->entryOf[_hotCell]]; }
   static void RaiseUpdatedOf(const InlineData& data, float progress, float rawProgress);
 
-  // The full update of a hot tween at entry whose cycle ends with this delta (its key's):
-  // the same as Step, which would find it running with its delay and start behind it.
-  void EndHotCycle(std::int32_t entry, float delta) {
-    const float time = _hotPlaces->times[entry];
-    _hotPlaces->keys[entry] = HotArrays::COLD;
+  // The full update of a hot tween whose cycle ends at time (its entry's time and delta), the
+  // entry made cold by the caller: the same as Step, which would find it running with its delay
+  // and start behind it. The caller has the time from its arrays: the tween's lines may still
+  // be on their way.
+  void EndHotCycle(float time) {
     _hotPlaces = nullptr;
-    SetTime(time + delta);
+    SetTime(time);
     if (_isCompleted || HasModules()) {
       StepModulesAndCycleEnd();
       return;

@@ -79,7 +79,9 @@ bool TweenSlots::Step(float scaledDelta, float unscaledDelta) {
         // The entry's cycle ends: only a plain running tween is hot.
         if (expected.next < expected.count) FetchExpected(expected, i);
         auto* plain = static_cast<Tween*>(_tweens[i]);
-        plain->EndHotCycle(i, walk.deltas[key & HotArrays::DELTA_BITS]);
+        const float time = _times[i] + walk.deltas[key & HotArrays::DELTA_BITS];
+        _keys[i] = HotArrays::COLD;
+        plain->EndHotCycle(time);
         if (plain->IsCompleted())
           finish(plain, i, plain->_updated.Storage());
         else
