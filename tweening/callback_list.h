@@ -37,6 +37,7 @@ class CallbackList {
     _handlers.clear();
   }
 
+  void Reserve(std::size_t count) { _handlers.reserve(count); }
   std::size_t Count() const { return _handlers.size(); }
   bool Empty() const { return _handlers.empty(); }
   // A raise is in progress.
@@ -52,6 +53,16 @@ class CallbackList {
     // The walked storage stays where it is until the outermost raise ends, even if the list
     // changes meanwhile (DetachIfWalked).
     for (const Handler *it = _handlers.data(), *end = std::to_address(_handlers.cend()); it != end; ++it) call(*it);
+  }
+  // The same raise with first() called before the entries, as part of it: what first()
+  // changes in the list takes effect for later raises.
+  template <class First, class F>
+  void InvokeAfter(First&& first, F&& call) {
+    Walk walk(*this);
+    const Handler* it = _handlers.data();
+    const Handler* const end = std::to_address(_handlers.cend());
+    first();
+    for (; it != end; ++it) call(*it);
   }
 
  private:

@@ -77,7 +77,7 @@ bool Tween::RemoveCompleted(const TweenDelegates::CompleteCallback& callback) {
 }
 void Tween::AddUpdated(TweenDelegates::UpdateCallback callback) {
   LeaveHot();
-  if (_updated.Empty()) _inlineUpdate = InlineUpdate();  // raised through the list
+  if (UpdatedCount() == 0) _inlineUpdate = InlineUpdate();  // raised through the list
   _updated.Add(UpdateEntry(std::in_place_index<0>, std::move(callback)));
 }
 bool Tween::RemoveUpdated(const TweenDelegates::UpdateCallback& callback) {
@@ -86,7 +86,8 @@ bool Tween::RemoveUpdated(const TweenDelegates::UpdateCallback& callback) {
 bool Tween::RemoveUpdated(const UpdateEntry& callback) {
   LeaveHot();
   if (!_updated.Remove(callback)) return false;
-  _inlineUpdate = InlineUpdate();  // the first entry may be another one now
+  // The first entry may be another one now; one kept only inline is never removed this way.
+  if (!_inlineOnly) _inlineUpdate = InlineUpdate();
   return true;
 }
 
@@ -129,7 +130,7 @@ void Tween::RaiseStarted() {
 }
 
 void Tween::RaiseUpdatedList() {
-  _updated.Invoke([this](const UpdateEntry& e) {
+  auto call = [this](const UpdateEntry& e) {
     switch (e.index()) {
       case 2: (*std::get_if<2>(&e))(Progress()); break;
       case 0: (*std::get_if<0>(&e))(*this); break;
@@ -137,7 +138,14 @@ void Tween::RaiseUpdatedList() {
       case 3: (*std::get_if<3>(&e))(Progress(), RawProgress()); break;
       default: (*std::get_if<4>(&e))(*this); break;
     }
-  });
+  };
+  if (!_inlineOnly) {
+    _updated.Invoke(call);
+    return;
+  }
+  const InlineUpdate first = _inlineUpdate;
+  auto* const raise = _inlineRaise;
+  _updated.InvokeAfter([&] { raise(first, *this); }, call);
 }
 
 void Tween::RaiseUpdatedOf(const InlineData& data, float, float) {
@@ -145,11 +153,11 @@ void Tween::RaiseUpdatedOf(const InlineData& data, float, float) {
 }
 
 bool Tween::EnterHotEntry(TweenSlots& slots, std::int32_t entry) {
-  if (_updated.Count() > 1 || _updated.Walking()) return false;
+  if (UpdatedCount() > 1 || _updated.Walking()) return false;
   if (!(_duration > 0.0f && _duration <= std::numeric_limits<float>::max())) return false;
   if (!_easeFunction) return false;
   const HotKind* kind;
-  if (_updated.Empty()) {
+  if (UpdatedCount() == 0) {
     kind = InlineUpdate::KIND_OF<&InlineUpdate::NoCall>;
   } else if (_inlineUpdate.kind) {
     kind = _inlineUpdate.kind;
@@ -249,7 +257,8 @@ void Tween::SetPause(bool isPaused) {
   LeaveHot();
   _paused = isPaused;
   if (_usedLists & PAUSE_CHANGED_USED)
-    _cold->pauseChanged.Invoke([this, isPaused](const TweenDelegates::PauseStateChangedCallback& c) { c(*this, isPaused); });
+    _cold->pauseChanged.Invoke(
+        [this, isPaused](const TweenDelegates::PauseStateChangedCallback& c) { c(*this, isPaused); });
 }
 
 void Tween::Stop(bool invokeCallbacks) {
@@ -294,8 +303,9 @@ void Tween::Dispose() {
     for (ITweenModule* m : _cold->modules) m->Dispose();
     _cold->modules.clear();
   }
-  _updated.Clear();
+  if (!_updated.Empty()) _updated.Clear();
   _inlineUpdate = InlineUpdate();
+  _inlineOnly = false;
   if (_usedLists & (STARTED_USED | PAUSE_CHANGED_USED | NEW_LOOP_STARTED_USED | COMPLETED_USED)) {
     if (_usedLists & STARTED_USED) _cold->started.Clear();
     if (_usedLists & PAUSE_CHANGED_USED) _cold->pauseChanged.Clear();

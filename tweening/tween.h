@@ -80,14 +80,22 @@ class alignas(64) Tween final : public ITween {
     _usedLists |= STARTED_USED;
   }
   // The first update callback is also kept in the compact form the engines call directly,
-  // when it fits there (InlineUpdate::Fits).
+  // when it fits there (InlineUpdate::Fits). A callable object kept there is kept there only:
+  // wrapped for the list it would be an entry no caller can name for removal (each wrap has
+  // its own identity), so the list holds the callbacks after it. A function pointer can be
+  // named, so it is also entered in the list.
   template <class F>
   void AddUpdated(F&& callback) {
+    using D = std::decay_t<F>;
     LeaveHot();
-    if (_updated.Empty()) {
-      if constexpr (InlineUpdate::Fits<std::decay_t<F>>()) {
+    if (UpdatedCount() == 0) {
+      if constexpr (InlineUpdate::Fits<D>()) {
         _inlineUpdate = InlineUpdate::From(callback, this);
-        _inlineRaise = &RaiseInline<std::decay_t<F>>;
+        _inlineRaise = &RaiseInline<D>;
+        if constexpr (std::is_class_v<D>) {
+          _inlineOnly = true;
+          return;
+        }
       } else
         _inlineUpdate = InlineUpdate();
     }
@@ -164,7 +172,12 @@ class alignas(64) Tween final : public ITween {
   friend class TweenPool;
   friend class TweenSequence;
   friend class TweenSlots;
-  Tween() { _isTween = true; }
+  // Room for an update callback in the list from the start, so that a use whose callback is
+  // not kept inline allocates nothing, whatever the pooled tween's earlier uses were.
+  Tween() {
+    _isTween = true;
+    _updated.Reserve(1);
+  }
   ~Tween() = default;
   void Setup(float duration, float delay, std::int32_t maxLoopsCount, LoopType loopType, TweenDelegates::Ease ease,
              bool ignoreTimescale);
@@ -226,11 +239,21 @@ class alignas(64) Tween final : public ITween {
     _isCompleted = _rawProgress >= 1.0f;
   }
   void RaiseStarted();
+  // The update callbacks: the one kept only inline and the list's entries.
+  std::size_t UpdatedCount() const { return _updated.Count() + (_inlineOnly ? 1 : 0); }
+  // Where the list's entries are stored, null when it has none (for prefetching).
+  const void* UpdatedStorage() const { return _updated.Empty() ? nullptr : _updated.Storage(); }
   // A sole update callback kept inline is called from its copy there, without the list's
   // walk (a copy on the stack: the callback may change the tween's).
   void RaiseUpdated() {
-    if (_updated.Empty()) return;
-    if (_inlineUpdate.kind && _updated.Count() == 1 && !_updated.Walking()) {
+    if (_updated.Empty()) {
+      if (_inlineOnly) {
+        const InlineUpdate update = _inlineUpdate;
+        _inlineRaise(update, *this);
+      }
+      return;
+    }
+    if (_inlineUpdate.kind && !_inlineOnly && _updated.Count() == 1 && !_updated.Walking()) {
       const InlineUpdate update = _inlineUpdate;
       _inlineRaise(update, *this);
       return;
@@ -336,6 +359,7 @@ class alignas(64) Tween final : public ITween {
   bool _tweenStartTriggered = true;
   bool _linearEase = true;  // the ease is Easing::Linear: Progress needs no call
   bool _disposed = true;
+  bool _inlineOnly = false;  // the first update callback is in _inlineUpdate and not in _updated
   // The parts of Cold that may hold entries in this use (one was added), so that a tween
   // without them never reads it.
   enum : std::uint8_t {
@@ -350,7 +374,7 @@ class alignas(64) Tween final : public ITween {
   float _delay = 0;
   float _currentDelay = 0;
   CallbackList<UpdateEntry> _updated;
-  InlineUpdate _inlineUpdate;                                   // the first of _updated when it fits, else empty
+  InlineUpdate _inlineUpdate;                                   // the first update callback when it fits, else empty
   void (*_inlineRaise)(const InlineUpdate&, Tween&) = nullptr;  // its RaiseInline while not empty
   float (*_easeFunction)(float) = nullptr;                      // the preset the ease is, else null
   Cold* _cold = nullptr;                                        // set by the pool

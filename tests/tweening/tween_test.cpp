@@ -308,5 +308,57 @@ TEST_F(TweeningTest, CallbacksAddedOrRemovedDuringARaiseDoNotChangeThatRaise) {
   EXPECT_EQ(calls, (Strings{"first", "added"}));
 }
 
+// The first callback, a callable of one pointer, is kept apart from the list of the others: it
+// still comes first and follows the raise's snapshot rule, and a function pointer kept so stays
+// removable.
+struct InlineScene {
+  Strings calls;
+  Tween* tween = nullptr;
+  std::vector<TweenDelegates::UpdateCallback> toAdd;  // the first callback adds one per raise
+};
+InlineScene* g_scene = nullptr;
+void RecordPointer(float) { g_scene->calls.push_back("pointer"); }
+
+TEST_F(TweeningTest, AFirstUpdateCallbackKeptInlineKeepsItsPlaceAndTheListsRules) {
+  InlineScene scene;
+  TweenHandle h = Tween::Create(1.0f);
+  scene.tween = h.GetValue();
+  InlineScene* at = &scene;
+  auto named = [at](const char* name) {
+    return TweenDelegates::UpdateCallback([at, name](ITween&) { at->calls.push_back(name); });
+  };
+  const TweenDelegates::UpdateCallback second = named("second");
+  scene.toAdd = {second, named("third")};
+  scene.tween->AddUpdated([at](float) {
+    at->calls.push_back("first");
+    if (!at->toAdd.empty()) {
+      at->tween->AddUpdated(at->toAdd.front());
+      at->toAdd.erase(at->toAdd.begin());
+    }
+  });
+  h.Push(UpdateType::Update);  // adds second, raised from the next raise on
+  EXPECT_EQ(scene.calls, (Strings{"first"}));
+  scene.calls.clear();
+  Step(0.1f);  // adds third while the list holding second is walked
+  EXPECT_EQ(scene.calls, (Strings{"first", "second"}));
+  scene.calls.clear();
+  Step(0.1f);
+  EXPECT_EQ(scene.calls, (Strings{"first", "second", "third"}));
+  EXPECT_TRUE(scene.tween->RemoveUpdated(second));
+  scene.calls.clear();
+  Step(0.1f);
+  EXPECT_EQ(scene.calls, (Strings{"first", "third"}));
+
+  g_scene = &scene;
+  TweenHandle p = Tween::Create(1.0f);
+  p.GetValue()->AddUpdated(&RecordPointer);
+  p.Push(UpdateType::Update);
+  EXPECT_TRUE(p.GetValue()->RemoveUpdated(Tween::UpdateEntry(std::in_place_index<2>, &RecordPointer)));
+  scene.calls.clear();
+  Step(0.1f);
+  EXPECT_EQ(scene.calls, (Strings{"first", "third"}));  // the pointer is no longer called
+  g_scene = nullptr;
+}
+
 }  // namespace
 }  // namespace tweening_test

@@ -83,14 +83,14 @@ bool TweenSlots::Step(float scaledDelta, float unscaledDelta) {
         _keys[i] = HotArrays::COLD;
         plain->EndHotCycle(time);
         if (plain->IsCompleted())
-          finish(plain, i, plain->_updated.Storage());
+          finish(plain, i, plain->UpdatedStorage());
         else
           plain->EnterHot(*this, i);
         continue;
       }
       ITween* tween = _tweens[i];
       if (tween->Stopped() || !tween->Pushed()) {
-        finish(tween, i, tween->IsTween() ? static_cast<Tween*>(tween)->_updated.Storage() : nullptr);
+        finish(tween, i, tween->IsTween() ? static_cast<Tween*>(tween)->UpdatedStorage() : nullptr);
         continue;
       }
       if (tween->Paused()) continue;
@@ -98,7 +98,7 @@ bool TweenSlots::Step(float scaledDelta, float unscaledDelta) {
         auto* plain = static_cast<Tween*>(tween);
         plain->Step(scaledDelta, unscaledDelta);
         if (plain->IsCompleted())
-          finish(plain, i, plain->_updated.Storage());
+          finish(plain, i, plain->UpdatedStorage());
         else
           plain->EnterHot(*this, i);
       } else {
