@@ -119,7 +119,8 @@ class LevelTwoTest : public ::testing::Test {
   // The HUD's level label (the HUD lives in the start scene, over every level).
   static std::string LevelLabel() {
     for (engine::GameObject* root : engine::SceneLoader::FindLoaded("Start").RootObjects())
-      if (root->Name() == "HUD") return root->FindChild("Level")->FindChild("Text")->GetComponent<engine::ui::Text>()->GetText();
+      if (root->Name() == "HUD")
+        return root->FindChild("Level")->FindChild("Text")->GetComponent<engine::ui::Text>()->GetText();
     return "(no HUD)";
   }
   static int CompletedLevels() { return WorldGraphManager::CurrentManager()->Data().CompletedLevelsCount.Value(); }
