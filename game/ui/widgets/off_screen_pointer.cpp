@@ -28,8 +28,9 @@ void OffScreenPointer::RememberPointer() {
 }
 
 void OffScreenPointer::Restore() {
-  if (!_atEdge) return;
   _atEdge = false;
+  if (!_moved) return;
+  _moved = false;
   if (engine::ui::RectTransform* pointer = _pointer.Get()) {
     pointer->GetTransform().SetLocalRotation(_pointerRestRotation);
     pointer->SetAnchoredPosition(_pointerRest);
@@ -64,9 +65,25 @@ void OffScreenPointer::LateUpdate() {
   WidgetReach reach{std::max(reachOut - lo.x, 0.0f) * pixels, std::max(hi.x + reachOut, 0.0f) * pixels,
                     std::max(reachOut - lo.y, 0.0f) * pixels, std::max(hi.y + reachOut, 0.0f) * pixels};
 
-  EdgePlacement placement = PlaceOnScreen({target.x, target.y}, behind, screen, reach, _margin * screen.y);
-  if (placement.onScreen) return Restore();
-  _atEdge = true;
+  const float margin = _margin * screen.y;
+  EdgePlacement placement = PlaceOnScreen({target.x, target.y}, behind, screen, reach, margin);
+  engine::Transform& arrow = pointer->GetTransform();
+  if (placement.onScreen) {
+    // Over the target; a body that would cross the side of the view moves in, its pointer
+    // staying over the target.
+    Restore();
+    float shift =
+        ShiftIntoView(target.x, screen.x, std::max(-lo.x, 0.0f) * pixels, std::max(hi.x, 0.0f) * pixels, margin);
+    if (shift == 0) return;
+    Vector3 pointerAt = arrow.Position();
+    root.SetPosition(camera->ScreenToWorldPoint({target.x + shift, target.y, depth}));
+    pointer->Synchronise();  // so that the rectangle takes the move below into its anchored position
+    arrow.SetPosition(pointerAt);
+    _moved = true;
+    return;
+  }
+  Restore();
+  _atEdge = _moved = true;
   root.SetPosition(camera->ScreenToWorldPoint({placement.position.x, placement.position.y, depth}));
 
   // The direction in the widget's plane; the pointer just outside the body's edge that way.
@@ -78,7 +95,6 @@ void OffScreenPointer::LateUpdate() {
   Vector2 centre{(lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f};
   Vector2 edge = BoxExit(centre, {(hi.x - lo.x) * 0.5f, (hi.y - lo.y) * 0.5f}, direction);
   float out = std::max(pointerSize.x, pointerSize.y) * 0.5f;
-  engine::Transform& arrow = pointer->GetTransform();
   pointer->Synchronise();  // so that the rectangle takes the move below into its anchored position
   arrow.SetPosition(root.TransformPoint({edge.x + direction.x * out, edge.y + direction.y * out, 0}));
   arrow.SetRotation(root.Rotation() * engine::Quaternion::AngleAxis(PointerAngle(direction), Vector3::Forward()));

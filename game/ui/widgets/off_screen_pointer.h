@@ -2,7 +2,8 @@
 // screen or behind the camera, the widget stands at the edge of the view nearest to it, inside
 // by a margin (a fraction of the screen height), with its pointer moved to the side of its
 // body that faces the target and turned toward it (screen_edge_placement.h); once the target is
-// in view the widget stands over it again with its pointer as authored. It runs after the
+// in view the widget stands over it again with its pointer as authored, its body moved sideways
+// as far as it takes to stay inside the view. It runs after the
 // world canvas has moved the widget onto its target and after the camera brain has placed the
 // camera for the frame, so what it places is what is drawn. The world canvas faces the camera,
 // so a direction on screen is one in the widget's plane.
@@ -47,6 +48,7 @@ class OffScreenPointer : public engine::Component {
   engine::Vector2 _pointerRest;
   engine::Quaternion _pointerRestRotation = engine::Quaternion::Identity();
   bool _atEdge = false;
+  bool _moved = false;  // the pointer is away from its authored place
 };
 
 }  // namespace Game::Scripts::Runtime::UI

@@ -21,6 +21,10 @@ const Vector2 DOWN{0, -1};
 
 }  // namespace
 
+float ShiftIntoView(float x, float width, float left, float right, float margin) {
+  return ClampOrCentre(x, margin + left, width - margin - right) - x;
+}
+
 Vector2 BoxExit(Vector2 centre, Vector2 halfSize, Vector2 direction) {
   float t = std::numeric_limits<float>::max();
   if (std::abs(direction.x) > 1e-6f) t = std::min(t, halfSize.x / std::abs(direction.x));

@@ -1,6 +1,7 @@
 // Where a widget that points at a world target stands on screen: over the target while the
-// target is in view, else at the edge of the view nearest to it, inside by a margin, with its
-// pointer turned toward it. Pure screen geometry in pixels, y up (engine screen points).
+// target is in view (its body moved sideways to stay inside the view), else at the edge of the
+// view nearest to it, inside by a margin, with its pointer turned toward it. Pure screen geometry in pixels, y up
+// (engine screen points).
 #pragma once
 
 #include "engine/math.h"
@@ -26,6 +27,11 @@ struct EdgePlacement {
 // from the centre away from its mirrored point meets the edge.
 EdgePlacement PlaceOnScreen(engine::Vector2 target, bool behind, engine::Vector2 screen, WidgetReach reach,
                             float margin);
+
+// How far a widget over a target in view moves sideways so that its body, reaching left and
+// right of its anchor at x, stays inside [margin, width - margin]: 0 when it fits; a body wider
+// than that is centred.
+float ShiftIntoView(float x, float width, float left, float right, float margin);
 
 // Where the ray from centre along direction (a unit vector) leaves the box of that centre and
 // half size.

@@ -1,7 +1,8 @@
 // A world-canvas widget with an off-screen pointer, handed out by the world canvas for a target
 // that the camera sees or not: off screen it stands inside the view at the edge nearest the
 // target with its pointer beside its body, turned toward it; in view it stands over the
-// target with the pointer as authored, also after going back to the pool from the edge.
+// target with the pointer as authored (its body moved in from the side of the view when it
+// would cross it), also after going back to the pool from the edge.
 #include "game/ui/widgets/off_screen_pointer.h"
 
 #include <gtest/gtest.h>
@@ -126,6 +127,24 @@ TEST_F(OffScreenPointerTest, PastACornerOrBehindTheCameraItStaysInViewFacingTheT
     ExpectInView(widget, 0.02f * HEIGHT);
     EXPECT_GT(Vector3::Dot(PointsAt(widget), c.points.Normalized()), 0.95f);
   }
+}
+
+TEST_F(OffScreenPointerTest, InViewNearTheEdgeTheBodyMovesInAndThePointerStaysOverTheTarget) {
+  // x 3.1 at depth 10: in view, a dozen pixels from the right edge.
+  target->GetTransform().SetPosition({3.1f, 0, 0});
+  ASSERT_GT(OnScreen({3.1f, 0, 0}).x, WIDTH - 40);
+  ASSERT_LT(OnScreen({3.1f, 0, 0}).x, WIDTH);
+  OffScreenPointer* widget = Show();
+  Step();
+  EXPECT_FALSE(widget->IsAtEdge());
+  RectTransform* body = Part(widget, "body");
+  for (const Vector3& corner : body->WorldCorners()) EXPECT_LE(OnScreen(corner).x, WIDTH - 0.02f * HEIGHT + 0.5f);
+  EXPECT_NEAR(OnScreen(Part(widget, "pointer")->GetTransform().Position()).x, OnScreen({3.1f, 0, 0}).x, 0.5f);
+  EXPECT_NEAR(PointsAt(widget).y, -1, 1e-5f);
+  target->GetTransform().SetPosition({0, 0, 0});
+  Step();
+  EXPECT_EQ(widget->GetTransform().Position(), (Vector3{0, 0, 0}));
+  EXPECT_EQ(Part(widget, "pointer")->AnchoredPosition(), (Vector2{0, 14}));
 }
 
 TEST_F(OffScreenPointerTest, InViewItStandsOverTheTargetWithThePointerAsAuthored) {

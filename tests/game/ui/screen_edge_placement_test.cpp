@@ -1,6 +1,7 @@
-// Where a pointing widget stands on screen: over its target while the target is in view, else
-// clamped inside the view (margin and the widget's reach) at the edge nearest the target, facing
-// it; a target behind the camera is shown on the opposite side.
+// Where a pointing widget stands on screen: over its target while the target is in view (its
+// body moved sideways into the view), else clamped inside the view (margin and the widget's
+// reach) at the edge nearest the target, facing it; a target behind the camera is shown on the
+// side away from its mirrored screen point.
 #include "game/ui/widgets/screen_edge_placement.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +61,25 @@ TEST(ScreenEdgePlacementTest, InViewOverTheTargetElseAtTheNearestEdgeFacingIt) {
     if (c.onScreen) continue;
     EXPECT_NEAR(p.direction.x, c.direction.x, 1e-3f);
     EXPECT_NEAR(p.direction.y, c.direction.y, 1e-3f);
+  }
+}
+
+TEST(ScreenEdgePlacementTest, ABodyOverATargetInViewMovesSidewaysOnlyAsFarAsItCrossesTheEdge) {
+  struct Case {
+    const char* what;
+    float x, left, right, shift;
+  };
+  const Case cases[] = {
+      {"fits", 270, 150, 150, 0},
+      {"just fits on the right", 370, 150, 150, 0},
+      {"crosses the right edge", 500, 150, 150, -130},
+      {"crosses the left edge", 10, 150, 150, 160},
+      {"lopsided reach", 500, 50, 200, -180},
+      {"wider than the view: centred", 100, 300, 300, 170},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_FLOAT_EQ(ShiftIntoView(c.x, SCREEN.x, c.left, c.right, EDGE_MARGIN), c.shift);
   }
 }
 
