@@ -7,6 +7,7 @@
 #include "app/shopfloor/screenshot.h"
 #include "engine/input.h"
 #include "engine/render/camera.h"
+#include "engine/time.h"
 
 namespace shopfloor {
 
@@ -55,7 +56,8 @@ void FrontEnd::Draw() {
   engine::BuildDrawList(engine::Camera::Current(), _drawList);
   _scene->Draw(_drawList, w, h);
   _imgui->BeginFrame();
-  _ui.Draw(*ImGui::GetBackgroundDrawList(), _imgui->Font(), h, _window.PixelScale());
+  _ui.Draw(*ImGui::GetBackgroundDrawList(), _imgui->Font(), h, _window.PixelScale(),
+           engine::Time::UnscaledDeltaTime());
   DrawDebugOverlay(_imgui->Font(), _window.PixelScale());
   if (_debugPanel)
     _panelDrawing.Draw(*_debugPanel, _imgui->Font(), static_cast<float>(w) / _window.PixelScale(),

@@ -150,7 +150,7 @@ void UiDrawing::ReportMissing(const std::string& picture, const engine::GameObje
                      owner);
 }
 
-void UiDrawing::Draw(ImDrawList& drawList, ImFont* font, int screenHeight, float pixelScale) {
+void UiDrawing::Draw(ImDrawList& drawList, ImFont* font, int screenHeight, float pixelScale, float deltaTime) {
   engine::ui::CollectDrawList(_items);
   const engine::Camera* camera = engine::Camera::Current();
   auto drawn = [&](const UiDrawItem& item, const Projection& p) { return item.color.a > 0.0f && p.Visible(); };
@@ -162,7 +162,7 @@ void UiDrawing::Draw(ImDrawList& drawList, ImFont* font, int screenHeight, float
     const UiDrawItem& item = _items[i];
     Projection p(item, camera, screenHeight, pixelScale);
     if (item.renderMode != Canvas::RenderMode::WorldSpace || !drawn(item, p)) continue;
-    const engine::GameObject* widget = WidgetOf(item);
+    const void* widget = WidgetOf(item);
     std::size_t w = static_cast<std::size_t>(std::find(_widgets.begin(), _widgets.end(), widget) - _widgets.begin());
     ScreenBox box = p.Bounds();
     if (w == _widgets.size()) {
@@ -176,12 +176,13 @@ void UiDrawing::Draw(ImDrawList& drawList, ImFont* font, int screenHeight, float
     _itemWidget[i] = w;
   }
   SpreadLabels(_boxes, WIDGET_GAP, _rises);
+  _lifts.Ease(_widgets, _rises, deltaTime, _shownRises);
   // World-space canvases first, the screen overlay on top of them.
   for (auto mode : {Canvas::RenderMode::WorldSpace, Canvas::RenderMode::ScreenSpaceOverlay})
     for (std::size_t i = 0; i < _items.size(); ++i) {
       const UiDrawItem& item = _items[i];
       if (item.renderMode != mode) continue;
-      Projection p(item, camera, screenHeight, pixelScale, _itemWidget[i] == NO_WIDGET ? 0.0f : _rises[_itemWidget[i]]);
+      Projection p(item, camera, screenHeight, pixelScale, _itemWidget[i] == NO_WIDGET ? 0.0f : _shownRises[_itemWidget[i]]);
       if (!drawn(item, p)) continue;
       if (item.image && !DrawImage(drawList, item, p, _fan)) ReportMissing(item.image->Sprite(), Owner(item));
       if (item.text) DrawText(drawList, font, item, p);

@@ -1,11 +1,15 @@
 #include "mvvm/applicators/text_applicator.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "engine/log.h"
 #include "engine/time.h"
 #include "engine/type_registration.h"
 #include "mvvm/applicators/big_numbers_formatter.h"
+#include "mvvm/applicators/number_text.h"
+#include "mvvm/applicators/text_form.h"
 #include "mvvm/mvvm_extensions.h"
 
 namespace corvane::MVVM::Runtime::Applicators {
@@ -112,8 +116,12 @@ void TextApplicator::Unsubscribe() { _subscriptions.clear(); }
 void TextApplicator::SendValues() {
   if (!_dynamicText) return;
   for (std::size_t k = 0; k < _textParts.size(); ++k) {
-    Property<>& handle = _textParts[k].property;
-    if (handle.HasReference()) _dynamicText->SetBlockValue(static_cast<int>(k), handle.ObjectValue(), false);
+    const Entry& entry = _textParts[k];
+    if (!entry.property.HasReference()) continue;
+    Boxed value = entry.property.ObjectValue();
+    if (entry.offset != 0 && IsNumberType(entry.property.Member()->GetGenericType()))
+      if (std::optional<std::string> number = TextForm(value)) value = ParseDouble(*number) + entry.offset;
+    _dynamicText->SetBlockValue(static_cast<int>(k), value, false);
   }
   _dynamicText->Update();
 }

@@ -3,7 +3,8 @@
 // empty wildcard stands for the whole authored text. Members whose value is a float, int,
 // double or long become number blocks (animated when the entry is smooth, written by the
 // NumbersFormatter or, with useBigNumbersFormatter, the BigNumbersFormatter); others show
-// their text form. Any change of a member sends every value again.
+// their text form. Any change of a member sends every value again. A number entry's offset is
+// added to the member's value before it is shown (a count kept from 0 shown from 1).
 //
 // The applicators, the dynamic text and the formatters live in corvane::MVVM::Runtime::
 // Applicators; the member sets (member_sets.h) in corvane::MVVM::Runtime.
@@ -35,13 +36,15 @@ class TextApplicator : public DataModelApplicator {
     std::string wildcard;
     bool smooth = false;
     int maxDigitsAfterPoint = 0;
+    double offset = 0;
 
     template <class S>
     static void DeclareFields(engine::FieldList<S>& f) {
       f.Add("property", &Entry::property)
           .Add("wildcard", &Entry::wildcard)
           .Add("smooth", &Entry::smooth)
-          .Add("maxDigitsAfterPoint", &Entry::maxDigitsAfterPoint);
+          .Add("maxDigitsAfterPoint", &Entry::maxDigitsAfterPoint)
+          .Add("offset", &Entry::offset);
     }
   };
 

@@ -43,7 +43,7 @@ class UiDrawingTest : public testing_support::DriverTest {
     image->SetSprite(std::move(sprite));
     return image;
   }
-  void Draw() { drawing.Draw(frame.DrawList(), frame.Font(), 600, 1.0f); }
+  void Draw() { drawing.Draw(frame.DrawList(), frame.Font(), 600, 1.0f, 1.0f / 60); }
   // Where the vertices of about that colour lie.
   Span SpanOf(ImVec4 colour) const {
     Span s;

@@ -2,9 +2,12 @@
 // capacity panels have a pure blue backing: the apple shelf's panel shows the apple's picture
 // (red between blue on its rows) at the start; with a player who can carry nothing standing at
 // the milk crate, the full-stack label (pure green backing in the copy) keeps clear of the
-// crate's panel, which stands at the same height.
+// crate's panel, which stands at the same height. At the start the tutorial's first target,
+// the apple tree, is off screen to the right: its arrow stands inside the window at the right
+// edge, pointing that way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -129,6 +132,24 @@ TEST_F(WorldWidgetsScreenshotTest, TheFullStackLabelKeepsClearOfThePanelBesideIt
     }
   EXPECT_GT(label, 2000) << "the full-stack label shows";
   EXPECT_EQ(covered, 0) << "the label meets a panel";
+}
+
+TEST_F(WorldWidgetsScreenshotTest, AtTheStartTheTutorialArrowPointsRightFromTheRightEdge) {
+  PngImage image = Screenshot("--frames 300");
+  ASSERT_TRUE(image.pixels);
+  // The arrow's yellow (its box and pointer), column by column.
+  std::vector<int> yellow(static_cast<std::size_t>(image.width), 0);
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x)
+      if (OfHue(image.At(x, y), 1, 0.78f, 0.15f)) ++yellow[static_cast<std::size_t>(x)];
+  int right = image.width - 1;
+  while (right > 0 && yellow[static_cast<std::size_t>(right)] == 0) --right;
+  ASSERT_GT(right, image.width * 85 / 100) << "yellow near the right edge";
+  EXPECT_LT(right, image.width - image.height / 100) << "kept inside by a margin";
+  int box = *std::max_element(yellow.begin(), yellow.end());
+  EXPECT_GT(box, image.height / 40) << "the arrow's box";
+  // Its rightmost columns are a tip: far narrower than the box.
+  EXPECT_LT(yellow[static_cast<std::size_t>(right - 3)], box / 3);
 }
 
 }  // namespace

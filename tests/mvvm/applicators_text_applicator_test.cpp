@@ -130,6 +130,18 @@ TEST_F(TextApplicatorTest, EmptyWildcardReplacesTheWholeAuthoredText) {
   EXPECT_EQ(text->GetText(), "1500");
 }
 
+TEST_F(TextApplicatorTest, AnOffsetShiftsNumbersOnly) {
+  TextApplicator::Entry level = Entry(coins, "{n}");
+  level.offset = 1;
+  TextApplicator::Entry who = Entry(name, "{who}");
+  who.offset = 1;
+  Label("{who}: level {n}", {level, who});
+  Step();
+  EXPECT_EQ(text->GetText(), "Ann: level 1501");
+  Bound<members::IntProperty>("coins")->SetValue(0);
+  EXPECT_EQ(text->GetText(), "Ann: level 1");
+}
+
 TEST_F(TextApplicatorTest, BigNumbersAndTheDuplicateText) {
   coins->SetValueWithoutNotify(1234567);
   TextApplicator* label = Label("x{c}", {Entry(coins, "{c}")}, {}, true);

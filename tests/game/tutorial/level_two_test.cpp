@@ -14,6 +14,8 @@
 #include "engine/driver.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
+#include "engine/scene_loader.h"
+#include "engine/ui/text.h"
 #include "game/characters/player/vertical_path_movement_overrider.h"
 #include "game/interactions/openable/openable_content.h"
 #include "game/interactions/purchasing/purchasing_spot.h"
@@ -114,6 +116,13 @@ class LevelTwoTest : public ::testing::Test {
         if (stairs->GetGameObject()->Name() == content + " Zone") return stairs;
     return nullptr;
   }
+  // The HUD's level label (the HUD lives in the start scene, over every level).
+  static std::string LevelLabel() {
+    for (engine::GameObject* root : engine::SceneLoader::FindLoaded("Start").RootObjects())
+      if (root->Name() == "HUD")
+        return root->FindChild("Level")->FindChild("Text")->GetComponent<engine::ui::Text>()->GetText();
+    return "(no HUD)";
+  }
   static int CompletedLevels() { return WorldGraphManager::CurrentManager()->Data().CompletedLevelsCount.Value(); }
 
   // Errors and exceptions of the run but the analytics' own error: it sends one level start per session and names
@@ -169,6 +178,17 @@ TEST_F(LevelTwoTest, LoadsWithoutErrorsAndOffersItsSpotsInOrderUpToTheLevelsComp
   EXPECT_EQ(CompletedLevels(), completed + 1);
   EXPECT_EQ(Level(), "Level_02");
   EXPECT_EQ(Errors(), Strings{});
+}
+
+TEST_F(LevelTwoTest, TheHudNamesTheLevelInPlayCountingFromOne) {
+  Launch();
+  EXPECT_EQ(LevelLabel(), "Level 1");
+  WorldGraphManager::TryCompleteLevel();
+  for (int i = 0; i < 5; ++i) driver->Step();
+  EXPECT_EQ(LevelLabel(), "Level 1") << "the number changes when the next level has loaded";
+  WorldGraphManager::TryLoadNextLevel();
+  WaitFor("Level_02");
+  EXPECT_EQ(LevelLabel(), "Level 2");
 }
 
 TEST_F(LevelTwoTest, TheCheesePressOnTheTopFloorTurnsMilkIntoCheese) {
