@@ -147,9 +147,9 @@ void TweenSlots::FetchExpected(ExpectedEnds& expected, std::int32_t reached) con
 }
 
 void TweenSlots::RemoveFinished(std::int32_t count) {
-  // The walk read these tweens long before and they may have left the cache since: each is
-  // fetched a few removals ahead (the lines of a tween that Dispose reads, and its update
-  // list's entry).
+  // The walk read these tweens and entries long before and they may have left the cache
+  // since: each is fetched a few removals ahead (the lines of a tween that Dispose reads, its
+  // update list's entry, and the entry's places in the arrays that the move into it writes).
   constexpr std::int32_t AHEAD = 12;
   for (std::int32_t f = 0; f < count; ++f) {
     if (f + AHEAD < count) {
@@ -159,8 +159,16 @@ void TweenSlots::RemoveFinished(std::int32_t count) {
         __builtin_prefetch(list, 1);
         __builtin_prefetch(list + sizeof(Tween::UpdateEntry) - 1, 1);
       }
+      const std::int32_t entry = _finished[f + AHEAD];
+      __builtin_prefetch(&_keys[entry], 1);
+      __builtin_prefetch(&_times[entry], 1);
+      __builtin_prefetch(&_inverseDurations[entry], 1);
+      __builtin_prefetch(&_data[entry], 1);
+      __builtin_prefetch(&_eases[entry], 1);
+      __builtin_prefetch(&_tweens[entry], 1);
+      __builtin_prefetch(&_cellOf[entry], 1);
     }
-    RemoveAt(_finished[f]);
+    RemoveAt(_finished[f], _finishedTweens[f]);
   }
 }
 
@@ -170,8 +178,7 @@ void TweenSlots::StopAll(bool invokeCallbacks) {
   for (std::int32_t i = 0; i < count && i < _count; ++i) _tweens[i]->Stop(invokeCallbacks);
 }
 
-void TweenSlots::RemoveAt(std::int32_t index) {
-  ITween* tween = _tweens[index];
+void TweenSlots::RemoveAt(std::int32_t index, ITween* tween) {
   if (_keys[index] != HotArrays::COLD) static_cast<Tween*>(tween)->LeaveHot();
   const std::int32_t last = --_count;
   if (index != last) {

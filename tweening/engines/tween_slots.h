@@ -66,7 +66,8 @@ class TweenSlots {
   void FetchExpected(ExpectedEnds& expected, std::int32_t reached) const;
   // Removes the entries _finished lists, in that order.
   void RemoveFinished(std::int32_t count);
-  void RemoveAt(std::int32_t index);
+  // Removes the entry at index, which holds tween.
+  void RemoveAt(std::int32_t index, ITween* tween);
 
   std::int32_t _capacity = 0;
   std::int32_t _count = 0;
