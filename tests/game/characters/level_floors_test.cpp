@@ -1,6 +1,7 @@
 // The player on the shipped levels: placed on each floor and walked with an arrow key held
 // toward each of its ends, it ends standing on that floor at its end (or at the barrier of an
 // area not bought yet), never below it: in the store as it starts and with every area bought.
+// Its floor holes still drop it to the floor below.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -45,7 +46,8 @@ class LevelFloorsTest : public ::testing::Test {
     dataDir = fs::temp_directory_path() / ("shopfloor-floors-" + std::to_string(rd()) + std::to_string(rd()));
   }
   void TearDown() override {
-    for (KeyCode key : {KeyCode::LeftArrow, KeyCode::RightArrow}) engine::PlatformInput::ReleaseKey(key);
+    for (KeyCode key : {KeyCode::LeftArrow, KeyCode::RightArrow, KeyCode::DownArrow})
+      engine::PlatformInput::ReleaseKey(key);
     driver.reset();
     std::error_code ec;
     fs::remove_all(dataDir, ec);
@@ -111,6 +113,23 @@ class LevelFloorsTest : public ::testing::Test {
     EXPECT_GT(lowest, walk.start.y - 0.02f) << "went below the floor on the way";
     EXPECT_TRUE(player->IsOnGround());
   }
+  // Holds the stick down in a floor hole: the limit that keeps walks on a floor lets the
+  // player drop to the floor below.
+  void Drop(Vector3 hole, float floorBelow) {
+    SCOPED_TRACE("dropping through the hole at x = " + std::to_string(hole.x));
+    PlayerMovement* player = Player();
+    ASSERT_NE(player, nullptr);
+    player->GetTransform().SetPosition(hole);
+    driver->Steps(30);
+    engine::PlatformInput::PressKey(KeyCode::DownArrow);
+    driver->Steps(60);
+    engine::PlatformInput::ReleaseKey(KeyCode::DownArrow);
+    driver->Steps(60);
+    Vector3 at = player->GetTransform().Position();
+    EXPECT_NEAR(at.x, hole.x, 0.05f);
+    EXPECT_NEAR(at.y, floorBelow, 0.02f);
+    EXPECT_TRUE(player->IsOnGround());
+  }
 
   std::unique_ptr<engine::Driver> driver;
   fs::path dataDir;
@@ -139,6 +158,7 @@ TEST_F(LevelFloorsTest, LevelOneKeepsThePlayerOnEachFloor) {
       {"bought: upper floor", {10, 4, 0}, LEFT, -6},
   };
   for (const FloorWalk& walk : bought) Walk(walk);
+  Drop({-4, 4, 0}, 0);
 }
 
 // Level 2: the ground floor x -15..25 (y 0), the second floor x -9..21 (y 4, barrier at 18.4),
@@ -164,6 +184,8 @@ TEST_F(LevelFloorsTest, LevelTwoKeepsThePlayerOnEachFloor) {
       {"bought: top floor", {5, 8, 0}, RIGHT, 12},
   };
   for (const FloorWalk& walk : bought) Walk(walk);
+  Drop({10, 8, 0}, 4);
+  Drop({-7.5f, 4, 0}, 0);
 }
 
 }  // namespace
