@@ -7,10 +7,10 @@
 //
 // Ledges: with a drop limit (not negative), a move that starts with a floor under the
 // capsule's centre no deeper than the limit below its bottom keeps the centre over such a
-// floor: its horizontal part is cut where the floor ends (found to a millimetre), its vertical
-// part goes on. A capsule with no such floor under it (falling, or dropped through a floor it
-// ignores) moves freely. A floor is a non-trigger surface no steeper than the slope limit; the
-// same colliders block and carry. A negative limit (the default) lets every move step off.
+// floor: its horizontal part is cut where the floor ends (to a thousandth of a sub-step), its
+// vertical part goes on. A capsule with no such floor under it (falling, or dropping through a
+// floor it ignores) moves freely. A floor is a surface of a collider that blocks the capsule, no
+// steeper than the slope limit. A negative limit (the default) lets every move step off.
 #pragma once
 
 #include "engine/physics/collider.h"
