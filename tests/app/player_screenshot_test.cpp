@@ -2,7 +2,9 @@
 // player right; the camera follows, so the player stays in the middle of the picture with the
 // stick's base and knob under the finger. A copy of the content whose player can carry nothing
 // keeps the full-stack label ("MAX") over the player's stack from the first frame. A copy whose
-// player starts at the apple tree, which regrows fast, shows apples on the player's stack.
+// player starts at the apple tree, which regrows fast, shows apples on the player's stack. Held
+// right for 8 s the player walks to the right end of the ground floor and stands there, in the
+// store.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -132,6 +134,27 @@ TEST(PlayerScreenshotTest, ThePlayerAtTheAppleTreeCarriesApples) {
   // The stack is full (five at the first capacity level): the "MAX" label is over it, lifted
   // above the tree's capacity panel where the two would overlap.
   EXPECT_GT(HueCount(image, 0.86f, 0.16f, 0.16f, 190, 440, 380, 640), 300) << "full-stack label";
+}
+
+TEST(PlayerScreenshotTest, HeldRightForEightSecondsThePlayerStandsAtTheStoresEnd) {
+  app_testing::TempFolder data;
+  std::string png = (data.Path() / "right_end.png").string();
+  // A full push right from the start, held to the end of the run: at 5.5 units a second the
+  // player reaches the ground floor's end (x = 21) from x = -4.5 after under 5 s.
+  std::string command = Quote(std::string(SHOPFLOOR_APP_TEST_DIR) + "/run_in_xvfb.sh") + " " + Quote(SHOPFLOOR_EXE) +
+                        " --content " + Quote(RepoContent().string()) + " --data-dir " +
+                        Quote((data.Path() / "saves").string()) + " --seconds 8 --drag 200,820,380,820 --screenshot " +
+                        Quote(png);
+  auto r = RunCommand(command);
+  ASSERT_EQ(r.exitCode, 0) << r.out;
+  PngImage image = Load(png);
+  ASSERT_TRUE(image.pixels) << r.out;
+  ASSERT_EQ(image.width, 540);
+  // The player's uniform in the middle column, on the ground floor (lower half).
+  EXPECT_GT(HueCount(image, 0.98f, 0.55f, 0.10f, 200, 480, 340, 880), 400) << "player";
+  // The store's back wall fills the left of the picture; the sky does not fill it all.
+  EXPECT_GT(HueCount(image, 0.93f, 0.86f, 0.7f, 0, 240, 260, 720), 40000) << "back wall";
+  EXPECT_LT(HueCount(image, 0.55f, 0.75f, 0.92f, 0, 80, 540, 700), 540 * 620 * 3 / 4) << "sky";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/physics/physics.h"
 #include "tests/engine/physics_fixture.h"
 
@@ -15,12 +17,14 @@ class CharacterControllerTest : public physics_testing::PhysicsTest {
     wall = Box("wall", {2.5f, 2, 0}, {1, 4, 20});
     controller = Object("player", {0, 1.2f, 0})->AddComponent<engine::CharacterController>();
   }
+
+ public:
+  using PhysicsTest::Box;
   Vector3 Position() const { return controller->GetTransform().Position(); }
   void Moves(int n, Vector3 delta) {
     for (int i = 0; i < n; ++i) controller->Move(delta);
   }
 
- public:
   engine::BoxCollider* floor = nullptr;
   engine::BoxCollider* wall = nullptr;
   engine::CharacterController* controller = nullptr;
@@ -75,6 +79,67 @@ TEST_F(CharacterControllerTest, PassesThroughWhatDoesNotBlockIt) {
     Moves(10, {0, -0.5f, 0});
     EXPECT_LT(Position().y, -1.0f) << c.name;
     EXPECT_FALSE(controller->IsGrounded()) << c.name;
+  }
+}
+
+// With a drop limit of 0.5 the capsule keeps its centre over a floor at most that far below its
+// bottom: 50 moves of 0.3 left and 0.2 down (a walk with gravity) from x = 0 on the floor, whose
+// end is at x = -10. A capsule that is not stopped walks the whole way, to x = -15.
+TEST_F(CharacterControllerTest, ADropLimitStopsTheWalkWhereTheFloorEnds) {
+  struct Case {
+    const char* name;
+    void (*setUp)(CharacterControllerTest&);
+    bool stopsAtTheEdge;
+    std::optional<float> y;  // the centre's height at the end; none: it fell below the floor's top
+    bool grounded;
+  };
+  const Case cases[] = {
+      {"the floor ends", [](CharacterControllerTest&) {}, true, 1, true},
+      {"in one long move",
+       [](CharacterControllerTest& t) {
+         t.controller->Move({-30, 0, 0});
+         t.Moves(2, {0, -0.2f, 0});
+       },
+       true, 1, true},
+      {"a lower floor within the limit",
+       [](CharacterControllerTest& t) {
+         t.Box("step", {-15, -0.9f, 0}, {10, 1, 20});
+       },
+       false, 0.6f, true},
+      {"a lower floor beyond the limit",
+       [](CharacterControllerTest& t) {
+         t.Box("drop", {-15, -1.1f, 0}, {10, 1, 20});
+       },
+       true, 1, true},
+      {"no limit", [](CharacterControllerTest& t) { t.controller->SetDropLimit(-1); }, false, std::nullopt, false},
+      {"the floor is ignored, a lower one far below",
+       [](CharacterControllerTest& t) {
+         t.Box("basement", {0, -20.5f, 0}, {60, 1, 60});
+         engine::Physics::IgnoreCollision(t.controller, t.floor);
+       },
+       false, -9, false},
+      {"starting in the air",
+       [](CharacterControllerTest& t) {
+         t.controller->GetTransform().SetPosition({0, 21, 0});
+       },
+       false, 11, false},
+  };
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    controller->SetDropLimit(0.5f);
+    Moves(3, {0, -0.2f, 0});
+    c.setUp(*this);
+    Moves(50, {-0.3f, -0.2f, 0});
+    if (c.stopsAtTheEdge)
+      EXPECT_NEAR(Position().x, -10, 2e-3f) << c.name;
+    else
+      EXPECT_NEAR(Position().x, -15, 0.05f) << c.name;
+    if (c.y)
+      EXPECT_NEAR(Position().y, *c.y, 2e-3f) << c.name;
+    else
+      EXPECT_LT(Position().y, 0) << c.name;
+    EXPECT_EQ(controller->IsGrounded(), c.grounded) << c.name;
   }
 }
 

@@ -3,7 +3,9 @@
 // length the speed; the vertical stick axis walks nothing here. Gravity of its own approaches
 // the engine's g with a time constant of 0.2 s and never exceeds |g|; it is zero while the last
 // physics step found the controller grounded. While the controller is disabled, moves do
-// nothing.
+// nothing. The walk and gravity are separate moves, so a controller with a drop limit (the
+// player's capsule in the levels) stops the walk where a floor ends while a drop through a floor
+// hole still falls.
 //
 // The animation movement value (0 to 1) is kept here for the character's animation module.
 //
