@@ -22,13 +22,13 @@
 #include "tests/testing/repo_content.h"
 
 namespace {
-using testing_support::RepoContent;
 using app_testing::Quote;
 using app_testing::RunCommand;
+using testing_support::RepoContent;
 
 using app_testing::HueCount;
-using app_testing::PngImage;
 using app_testing::Load;
+using app_testing::PngImage;
 
 // Pixels brighter than level in every channel inside the rectangle.
 int BrightCount(const PngImage& image, int level, int x0, int y0, int x1, int y1) {
@@ -76,22 +76,28 @@ int PatchLevel(const std::filesystem::path& content, const std::function<bool(nl
   return patched;
 }
 
+// The last frame of the game in a window on a virtual display, run from content with its saves in
+// data and options; the picture is empty when the run failed or wrote none.
+PngImage Shoot(const std::filesystem::path& content, const app_testing::TempFolder& data, const std::string& options) {
+  const std::string png = (data.Path() / "shot.png").string();
+  const auto r = RunCommand(Quote(std::string(SHOPFLOOR_APP_TEST_DIR) + "/run_in_xvfb.sh") + " " +
+                            Quote(SHOPFLOOR_EXE) + " --content " + Quote(content.string()) + " --data-dir " +
+                            Quote((data.Path() / "saves").string()) + " " + options + " --screenshot " + Quote(png));
+  EXPECT_EQ(r.exitCode, 0) << r.out;
+  PngImage image = Load(png);
+  EXPECT_TRUE(image.pixels) << r.out;
+  EXPECT_EQ(image.width, 540);
+  return image;
+}
+
 TEST(PlayerScreenshotTest, ADragWalksThePlayerWithItsFullLabelAndTheStickUnderTheFinger) {
   app_testing::TempFolder data;
   std::filesystem::path content = data.Path() / "content";
   std::filesystem::copy(RepoContent().string(), content, std::filesystem::copy_options::recursive);
   LetThePlayerCarryNothing(content);
-  std::string png = (data.Path() / "player.png").string();
   // From the bottom middle to the right: a full push; held to the end of the run.
-  std::string command = Quote(std::string(SHOPFLOOR_APP_TEST_DIR) + "/run_in_xvfb.sh") + " " + Quote(SHOPFLOOR_EXE) +
-                        " --content " + Quote(content.string()) + " --data-dir " +
-                        Quote((data.Path() / "saves").string()) + " --seconds 2 --drag 200,820,380,820 --screenshot " +
-                        Quote(png);
-  auto r = RunCommand(command);
-  ASSERT_EQ(r.exitCode, 0) << r.out;
-  PngImage image = Load(png);
-  ASSERT_TRUE(image.pixels) << r.out;
-  ASSERT_EQ(image.width, 540);
+  PngImage image = Shoot(content, data, "--seconds 2 --drag 200,820,380,820");
+  ASSERT_TRUE(image.pixels);
 
   // The player's uniform in the middle column, on the ground floor (lower half).
   EXPECT_GT(HueCount(image, 0.98f, 0.55f, 0.10f, 200, 480, 340, 880), 400) << "player";
@@ -120,15 +126,8 @@ TEST(PlayerScreenshotTest, ThePlayerAtTheAppleTreeCarriesApples) {
     return false;
   });
   ASSERT_EQ(patched, 2);
-  std::string png = (data.Path() / "tree.png").string();
-  std::string command = Quote(std::string(SHOPFLOOR_APP_TEST_DIR) + "/run_in_xvfb.sh") + " " + Quote(SHOPFLOOR_EXE) +
-                        " --content " + Quote(content.string()) + " --data-dir " +
-                        Quote((data.Path() / "saves").string()) + " --seconds 3 --screenshot " + Quote(png);
-  auto r = RunCommand(command);
-  ASSERT_EQ(r.exitCode, 0) << r.out;
-  PngImage image = Load(png);
-  ASSERT_TRUE(image.pixels) << r.out;
-  ASSERT_EQ(image.width, 540);
+  PngImage image = Shoot(content, data, "--seconds 3");
+  ASSERT_TRUE(image.pixels);
   // Apple red on the stack in front of the player, below the tree's lowest apples.
   EXPECT_GT(HueCount(image, 0.86f, 0.12f, 0.12f, 280, 668, 350, 730), 250) << "apples on the stack";
   // The stack is full (five at the first capacity level): the "MAX" label is over it, lifted
@@ -138,18 +137,10 @@ TEST(PlayerScreenshotTest, ThePlayerAtTheAppleTreeCarriesApples) {
 
 TEST(PlayerScreenshotTest, HeldRightForEightSecondsThePlayerStandsAtTheStoresEnd) {
   app_testing::TempFolder data;
-  std::string png = (data.Path() / "right_end.png").string();
   // A full push right from the start, held to the end of the run: at 5.5 units a second the
   // player reaches the ground floor's end (x = 21) from x = -4.5 after under 5 s.
-  std::string command = Quote(std::string(SHOPFLOOR_APP_TEST_DIR) + "/run_in_xvfb.sh") + " " + Quote(SHOPFLOOR_EXE) +
-                        " --content " + Quote(RepoContent().string()) + " --data-dir " +
-                        Quote((data.Path() / "saves").string()) + " --seconds 8 --drag 200,820,380,820 --screenshot " +
-                        Quote(png);
-  auto r = RunCommand(command);
-  ASSERT_EQ(r.exitCode, 0) << r.out;
-  PngImage image = Load(png);
-  ASSERT_TRUE(image.pixels) << r.out;
-  ASSERT_EQ(image.width, 540);
+  PngImage image = Shoot(RepoContent(), data, "--seconds 8 --drag 200,820,380,820");
+  ASSERT_TRUE(image.pixels);
   // The player's uniform in the middle column, on the ground floor (lower half).
   EXPECT_GT(HueCount(image, 0.98f, 0.55f, 0.10f, 200, 480, 340, 880), 400) << "player";
   // The store's back wall fills the left of the picture; the sky does not fill it all.

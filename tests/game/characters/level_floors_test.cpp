@@ -19,6 +19,7 @@
 #include "game/interactions/openable/openable_content.h"
 #include "game/saving/level_save_controller.h"
 #include "scene_management/world_graph_manager.h"
+#include "tests/testing/loaded_level.h"
 #include "tests/testing/repo_content.h"
 #include "tests/testing/store_purchases.h"
 
@@ -52,17 +53,8 @@ class LevelFloorsTest : public ::testing::Test {
     std::error_code ec;
     fs::remove_all(dataDir, ec);
   }
-  static std::string Level() {
-    auto* handle = WorldGraphManager::Level.Handle();
-    return handle && WorldGraphManager::Level.Loaded() && !WorldGraphManager::IsLoading() ? handle->Name()
-                                                                                          : std::string("(loading)");
-  }
-  void WaitFor(const std::string& level) {
-    for (int i = 0; i < 400 && Level() != level; ++i) driver->Step(0.05f);
-    ASSERT_EQ(Level(), level);
-    driver->Step();
-    ASSERT_NE(LevelSaveController::Instance(), nullptr);
-  }
+  static std::string Level() { return testing_support::LoadedLevelName(); }
+  void WaitFor(const std::string& level) { testing_support::StepUntilLevel(*driver, level); }
   // The game from the repo's content in a fresh folder, at level 1 or 2.
   void Launch(int level) {
     driver = std::make_unique<engine::Driver>(engine::DriverOptions{RepoContent(), dataDir, "Start"});

@@ -23,6 +23,7 @@
 #include "game/inventory/world_item_type.h"
 #include "game/saving/level_save_controller.h"
 #include "scene_management/world_graph_manager.h"
+#include "tests/testing/loaded_level.h"
 #include "tests/testing/repo_content.h"
 #include "tests/testing/store_purchases.h"
 
@@ -55,17 +56,8 @@ class LevelTwoTest : public ::testing::Test {
     ASSERT_TRUE(driver->StartupFailures().empty()) << driver->StartupFailures().front();
     WaitFor("Level_01");
   }
-  static std::string Level() {
-    auto* handle = WorldGraphManager::Level.Handle();
-    return handle && WorldGraphManager::Level.Loaded() && !WorldGraphManager::IsLoading() ? handle->Name()
-                                                                                          : std::string("(loading)");
-  }
-  void WaitFor(const std::string& level) {
-    for (int i = 0; i < 400 && Level() != level; ++i) driver->Step(0.05f);
-    ASSERT_EQ(Level(), level);
-    driver->Step();
-    ASSERT_NE(LevelSaveController::Instance(), nullptr);
-  }
+  static std::string Level() { return testing_support::LoadedLevelName(); }
+  void WaitFor(const std::string& level) { testing_support::StepUntilLevel(*driver, level); }
   template <class T>
   static std::vector<T*> Listed() {
     std::vector<T*> out;
