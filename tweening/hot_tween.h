@@ -8,9 +8,11 @@
 // paused or waiting for its delay or start, no modules, at most one update callback and no
 // raise of it in progress, a positive finite duration, and a linear or preset ease. While hot,
 // its time lives here and the tween reads it from here; anything else that touches the tween
-// (a pause, a stop, a callback added or removed, a new ease, an update called from outside)
-// first hands the time back and makes the entry cold, and the engine then steps the tween
-// through its full update until it qualifies again. A cycle end always takes the full update.
+// (a pause, a stop, a callback added or removed, a new ease or loop setting, an update called
+// from outside) first hands the time back and makes the entry cold, and the engine then steps
+// the tween through its full update until it qualifies again. A cycle end takes the full
+// update, but for the end of a FINAL entry (below), which its engine makes without reading
+// the tween first.
 //
 // The progress is Time * (1 / Duration) in double precision, rounded to float: the same float
 // as Time / Duration (a quotient of two floats never lies within double precision of a
@@ -45,18 +47,21 @@ struct alignas(void*) InlineData {
 // makes no indirect call per tween. It returns the entry where it stops, which it leaves to the
 // walk: one with another key (-1 when none is left), or one with this key whose cycle ends (or
 // whose progress would fall below 0). On the way it notes the entries whose cycle may end on
-// the next walk (HotWalk). A kind's address, aligned to 16, is the upper part of its entries'
-// keys.
-struct alignas(16) HotKind {
+// the next walk (HotWalk). call is the callable's call, for the final update of a FINAL entry,
+// which the walk makes itself. A kind's address, aligned to 32, is the upper part of its
+// entries' keys.
+struct alignas(32) HotKind {
   using Run = std::int32_t (*)(const HotArrays& arrays, std::int32_t index, HotWalk& walk);
+  using Call = void (*)(const InlineData& data, float progress, float rawProgress);
   Run run;
+  Call call;
 };
 
 namespace hot_tween_detail {
 template <void (*CALL)(const InlineData&, float, float)>
 std::int32_t RunOf(const HotArrays& arrays, std::int32_t index, HotWalk& walk);
 template <void (*CALL)(const InlineData&, float, float)>
-inline constexpr HotKind KIND{&RunOf<CALL>};
+inline constexpr HotKind KIND{&RunOf<CALL>, CALL};
 }  // namespace hot_tween_detail
 
 // The tween's first update callback, stored so that the engine calls it without going through
@@ -160,10 +165,20 @@ struct InlineUpdate {
 //
 // An entry's key is 0 (COLD: take the full update) or its kind's address with the state in the
 // low bits: the delta (SCALED or UNSCALED) and EASED, which sends the update through the ease
-// (null: linear) and BACKWARDS (Direction is -1).
+// (null: linear) and BACKWARDS (Direction is -1), and FINAL: the cycle is the tween's last and
+// it has no completion callback, so that the walk ends it with the final update alone.
 struct HotArrays {
   using Key = std::uintptr_t;
-  enum : Key { COLD = 0, SCALED = 1, UNSCALED = 2, DELTA_BITS = 3, EASED = 4, BACKWARDS = 8, STATE_BITS = 15 };
+  enum : Key {
+    COLD = 0,
+    SCALED = 1,
+    UNSCALED = 2,
+    DELTA_BITS = 3,
+    EASED = 4,
+    BACKWARDS = 8,
+    FINAL = 16,
+    STATE_BITS = 31
+  };
   using EaseFunction = float (*)(float);
 
   Key* keys = nullptr;  // keys[-1] exists and stays COLD

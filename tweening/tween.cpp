@@ -14,6 +14,8 @@
 namespace corvane::Tweening::Runtime {
 static_assert(sizeof(Tween) <= 3 * 64, "a step or a finish of a tween reads at most three cache lines");
 
+std::uint32_t Tween::_endChanges = 0;
+
 TweenHandle Tween::Create(const BaseTweenData& data) {
   return Create(data.duration, data.delay, data.maxLoopsCount, data.loopType, data.ease.func(), data.ignoreTimescale);
 }
@@ -49,6 +51,8 @@ void Tween::Setup(float duration, float delay, std::int32_t maxLoopsCount, LoopT
   _tweenStartTriggered = _delayEnded;
   _direction = 1;
   _duration = duration;
+  _inlineUpdate = InlineUpdate();
+  _inlineOnly = false;
   SetTime(0.0f);
   StoreEase(ease ? std::move(ease) : TweenDelegates::Ease(&Easing::Linear));
 }
@@ -69,8 +73,10 @@ bool Tween::RemoveStarted(const TweenDelegates::StartCallback& callback) {
   return _cold->started.Remove(StartEntry(std::in_place_index<0>, callback));
 }
 void Tween::AddCompleted(TweenDelegates::CompleteCallback callback) {
+  LeaveHot();
   _cold->completed.Add(CompleteEntry(std::in_place_index<0>, std::move(callback)));
   _usedLists |= COMPLETED_USED;
+  ++_endChanges;
 }
 bool Tween::RemoveCompleted(const TweenDelegates::CompleteCallback& callback) {
   return _cold->completed.Remove(CompleteEntry(std::in_place_index<0>, callback));
@@ -79,13 +85,14 @@ void Tween::AddUpdated(TweenDelegates::UpdateCallback callback) {
   LeaveHot();
   if (UpdatedCount() == 0) _inlineUpdate = InlineUpdate();  // raised through the list
   _updated.Add(UpdateEntry(std::in_place_index<0>, std::move(callback)));
+  _usedLists |= UPDATED_USED;
 }
 bool Tween::RemoveUpdated(const TweenDelegates::UpdateCallback& callback) {
   return RemoveUpdated(UpdateEntry(std::in_place_index<0>, callback));
 }
 bool Tween::RemoveUpdated(const UpdateEntry& callback) {
   LeaveHot();
-  if (!_updated.Remove(callback)) return false;
+  if (ListCount() == 0 || !_updated.Remove(callback)) return false;
   // The first entry may be another one now; one kept only inline is never removed this way.
   if (!_inlineOnly) _inlineUpdate = InlineUpdate();
   return true;
@@ -153,7 +160,7 @@ void Tween::RaiseUpdatedOf(const InlineData& data, float, float) {
 }
 
 bool Tween::EnterHotEntry(TweenSlots& slots, std::int32_t entry) {
-  if (UpdatedCount() > 1 || _updated.Walking()) return false;
+  if (UpdatedCount() > 1 || ((_usedLists & UPDATED_USED) && _updated.Walking())) return false;
   if (!(_duration > 0.0f && _duration <= std::numeric_limits<float>::max())) return false;
   if (!_easeFunction) return false;
   const HotKind* kind;
@@ -176,6 +183,8 @@ bool Tween::EnterHotEntry(TweenSlots& slots, std::int32_t entry) {
     state |= backwards ? HotArrays::EASED | HotArrays::BACKWARDS : HotArrays::EASED;
     slots._eases[entry] = _linearEase ? nullptr : _easeFunction;
   }
+  if ((_loopType == LoopType::None || _currentLoopCount >= _maxLoopCount) && !(_usedLists & COMPLETED_USED))
+    state |= HotArrays::FINAL;
   slots._keys[entry] = HotArrays::KeyOf(kind, state);
   _hotPlaces = slots._arrays.get();
   _hotCell = slots._cellOf[entry];
@@ -190,7 +199,10 @@ void Tween::LeaveHotEntry() {
   SetTime(time);
 }
 
-void Tween::Update(float scaledDelta, float unscaledDelta) { Step(scaledDelta, unscaledDelta); }
+void Tween::Update(float scaledDelta, float unscaledDelta) {
+  ++_endChanges;
+  Step(scaledDelta, unscaledDelta);
+}
 
 void Tween::RaiseCompleted() {
   if (!(_usedLists & COMPLETED_USED)) return;
@@ -265,6 +277,7 @@ void Tween::Stop(bool invokeCallbacks) {
   if (_stopped) return;
   LeaveHot();
   _stopped = true;
+  ++_endChanges;
   if (invokeCallbacks) RaiseCompleted();
 }
 
@@ -275,6 +288,7 @@ void Tween::ResetValues() {
 
 void Tween::Complete() {
   LeaveHot();
+  ++_endChanges;
   _currentDelay = _delay;
   SetTime(_duration);
   constexpr float MAX = std::numeric_limits<float>::max();
@@ -299,13 +313,12 @@ void Tween::Dispose() {
   }
   LeaveHot();
   _disposed = true;
+  ++_endChanges;
   if (HasModules()) {
     for (ITweenModule* m : _cold->modules) m->Dispose();
     _cold->modules.clear();
   }
-  if (!_updated.Empty()) _updated.Clear();
-  _inlineUpdate = InlineUpdate();
-  _inlineOnly = false;
+  if (_usedLists & UPDATED_USED) _updated.Clear();
   if (_usedLists & (STARTED_USED | PAUSE_CHANGED_USED | NEW_LOOP_STARTED_USED | COMPLETED_USED)) {
     if (_usedLists & STARTED_USED) _cold->started.Clear();
     if (_usedLists & PAUSE_CHANGED_USED) _cold->pauseChanged.Clear();

@@ -100,11 +100,14 @@ class alignas(64) Tween final : public ITween {
         _inlineUpdate = InlineUpdate();
     }
     _updated.Add(MakeUpdateEntry(std::forward<F>(callback)));
+    _usedLists |= UPDATED_USED;
   }
   template <class F>
   void AddCompleted(F&& callback) {
+    LeaveHot();
     _cold->completed.Add(MakeCompleteEntry(std::forward<F>(callback)));
     _usedLists |= COMPLETED_USED;
+    ++_endChanges;
   }
   void AddPauseChanged(TweenDelegates::PauseStateChangedCallback callback) {
     _cold->pauseChanged.Add(std::move(callback));
@@ -151,13 +154,19 @@ class alignas(64) Tween final : public ITween {
 
   // Configuration, also allowed while running.
   void SetEase(TweenDelegates::Ease ease);
-  void SetLoopType(LoopType loopType) { _loopType = loopType; }
+  void SetLoopType(LoopType loopType) {
+    LeaveHot();
+    _loopType = loopType;
+  }
   void SetIgnoreTimescale(bool ignoreTimescale) {
     LeaveHot();
     _ignoreTimescale = ignoreTimescale;
   }
   // Stored as given (a negative count makes the running cycle the last).
-  void SetMaxLoopCount(std::int32_t count) { _maxLoopCount = count; }
+  void SetMaxLoopCount(std::int32_t count) {
+    LeaveHot();
+    _maxLoopCount = count;
+  }
 
   // ITween.
   void Update(float scaledDelta, float unscaledDelta) override;
@@ -240,13 +249,14 @@ class alignas(64) Tween final : public ITween {
   }
   void RaiseStarted();
   // The update callbacks: the one kept only inline and the list's entries.
-  std::size_t UpdatedCount() const { return _updated.Count() + (_inlineOnly ? 1 : 0); }
+  std::size_t UpdatedCount() const { return ListCount() + (_inlineOnly ? 1 : 0); }
+  std::size_t ListCount() const { return (_usedLists & UPDATED_USED) ? _updated.Count() : 0; }
   // Where the list's entries are stored, null when it has none (for prefetching).
-  const void* UpdatedStorage() const { return _updated.Empty() ? nullptr : _updated.Storage(); }
+  const void* UpdatedStorage() const { return ListCount() == 0 ? nullptr : _updated.Storage(); }
   // A sole update callback kept inline is called from its copy there, without the list's
   // walk (a copy on the stack: the callback may change the tween's).
   void RaiseUpdated() {
-    if (_updated.Empty()) {
+    if (ListCount() == 0) {
       if (_inlineOnly) {
         const InlineUpdate update = _inlineUpdate;
         _inlineRaise(update, *this);
@@ -293,6 +303,18 @@ class alignas(64) Tween final : public ITween {
       LeaveHotEntry();
   }
   void LeaveHotEntry();
+  // Counts the calls that can change what a tween's final update does after its update
+  // callback (Stop, Complete, Update, Dispose, AddCompleted, on any tween), so that an engine
+  // that ends a FINAL entry (hot_tween.h) knows whether the callback made one.
+  static std::uint32_t _endChanges;
+  // The end of a FINAL entry's cycle at time, the state the callback may read, written before
+  // the engine calls it: the same as SetTime(time) at a cycle end, without reading the tween.
+  void WriteFinalState(float time) {
+    _hotPlaces = nullptr;
+    _time = time;
+    _rawProgress = 1.0f;
+    _isCompleted = true;
+  }
   float HotTime() const { return _hotPlaces->times[_hotPlaces->entryOf[_hotCell]]; }
   static void RaiseUpdatedOf(const InlineData& data, float progress, float rawProgress);
 
@@ -342,42 +364,44 @@ class alignas(64) Tween final : public ITween {
     TweenDelegates::Ease ease;           // the ease in use (a linear one while _linearEase)
   };
 
-  // The fields of the full update first, in the tween's three cache lines (the class is aligned
-  // to a line): a tween stepped through the full update reads the first two, a finishing tween
-  // the third too (its update callback kept inline).
+  // The tween's three cache lines (the class is aligned to a line). The first holds what the
+  // end of a FINAL entry writes and what disposing a tween without lists, modules or a custom
+  // ease reads, so that such a finish touches one line; a tween stepped through the full
+  // update reads the second too, and the third holds the update list.
   const HotArrays* _hotPlaces = nullptr;  // the engine's while hot
-  std::int32_t _hotCell = 0;              // and the cell of the entry there
-  float _duration = 0;
   float _time = 0;
   float _rawProgress = 0;
+  float _duration = 0;
+  std::int32_t _hotCell = 0;  // the cell of the entry at _hotPlaces
   int _direction = 1;
-  std::int32_t _maxLoopCount = BaseTweenData::MAX_LOOP_COUNT;
   std::int32_t _currentLoopCount = 1;
-  LoopType _loopType = LoopType::None;
-  bool _ignoreTimescale = false;
-  bool _delayEnded = true;
-  bool _tweenStartTriggered = true;
-  bool _linearEase = true;  // the ease is Easing::Linear: Progress needs no call
   bool _disposed = true;
-  bool _inlineOnly = false;  // the first update callback is in _inlineUpdate and not in _updated
-  // The parts of Cold that may hold entries in this use (one was added), so that a tween
-  // without them never reads it.
+  // The parts of Cold (and the update list) that may hold entries in this use (one was added),
+  // so that a tween without them never reads them.
   enum : std::uint8_t {
     STARTED_USED = 1,
     PAUSE_CHANGED_USED = 2,
     NEW_LOOP_STARTED_USED = 4,
     COMPLETED_USED = 8,
-    MODULES_USED = 16
+    MODULES_USED = 16,
+    UPDATED_USED = 32
   };
   std::uint8_t _usedLists = 0;
   bool HasModules() const { return (_usedLists & MODULES_USED) != 0; }
+  bool _linearEase = true;   // the ease is Easing::Linear: Progress needs no call
+  bool _inlineOnly = false;  // the first update callback is in _inlineUpdate and not in _updated
+  bool _ignoreTimescale = false;
+  bool _delayEnded = true;
+  bool _tweenStartTriggered = true;
+  LoopType _loopType = LoopType::None;
+  std::int32_t _maxLoopCount = BaseTweenData::MAX_LOOP_COUNT;
   float _delay = 0;
   float _currentDelay = 0;
-  CallbackList<UpdateEntry> _updated;
   InlineUpdate _inlineUpdate;                                   // the first update callback when it fits, else empty
   void (*_inlineRaise)(const InlineUpdate&, Tween&) = nullptr;  // its RaiseInline while not empty
   float (*_easeFunction)(float) = nullptr;                      // the preset the ease is, else null
   Cold* _cold = nullptr;                                        // set by the pool
+  CallbackList<UpdateEntry> _updated;                           // read only with UPDATED_USED
 };
 
 }  // namespace corvane::Tweening::Runtime

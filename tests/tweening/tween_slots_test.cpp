@@ -238,6 +238,69 @@ TEST_F(TweeningTest, AMutableCallbackKeepsItsStateAcrossCycleEnds) {
   EXPECT_FALSE(h.IsAlive());
 }
 
+// What a tween's update callback does to its own tween at the final update of its last cycle,
+// and what the tween then shows: an engine ends such a cycle by its own short path when the
+// tween has no completion callback, which must come to what the full update does (the same
+// tween with a completion callback that does nothing, from the start).
+struct FinalUpdate {
+  enum class Action { None, Stop, AddCompleted, AddCompletedThenStop, Complete, Update, LoopOnThenUpdate };
+  Action action = Action::None;
+  Tween* tween = nullptr;
+  Strings log;
+  bool done = false;
+
+  void OnUpdate(float progress) {
+    log.push_back(fmt::format("update {} completed {} stopped {} time {}", progress, tween->IsCompleted(),
+                              tween->Stopped(), tween->Time()));
+    if (progress < 1.0f || done) return;
+    done = true;
+    auto added = [this] { log.push_back("completed"); };
+    switch (action) {
+      case Action::None: break;
+      case Action::Stop: tween->Stop(false); break;
+      case Action::AddCompleted: tween->AddCompleted(added); break;
+      case Action::AddCompletedThenStop:
+        tween->AddCompleted(added);
+        tween->Stop(true);
+        break;
+      case Action::Complete: tween->Complete(); break;
+      case Action::Update: tween->Update(0.25f, 0.25f); break;
+      case Action::LoopOnThenUpdate:
+        tween->SetLoopType(LoopType::Repeat);
+        tween->SetMaxLoopCount(3);
+        tween->Update(0.0f, 0.0f);
+        break;
+    }
+  }
+};
+
+TEST_F(TweeningTest, WhatTheFinalUpdatesCallbackDoesToItsTweenTakesEffectAsInTheFullUpdate) {
+  using Action = FinalUpdate::Action;
+  for (Action action : {Action::None, Action::Stop, Action::AddCompleted, Action::AddCompletedThenStop,
+                        Action::Complete, Action::Update, Action::LoopOnThenUpdate}) {
+    Strings outcome[2];
+    for (int withCompletion = 0; withCompletion < 2; ++withCompletion) {
+      FinalUpdate f;
+      f.action = action;
+      TweenHandle h = Tween::Create(0.5f);
+      f.tween = h.GetValue();
+      FinalUpdate* p = &f;
+      h.AddOnUpdate([p](float progress) { p->OnUpdate(progress); });
+      if (withCompletion) h.AddOnComplete([] {});
+      h.Push(UpdateType::Update);
+      for (int frame = 0; frame < 6; ++frame) {
+        Step(0.125f);
+        f.log.push_back(fmt::format("alive {}", h.IsAlive()));
+      }
+      outcome[withCompletion] = f.log;
+    }
+    EXPECT_EQ(outcome[0], outcome[1]) << static_cast<int>(action);
+    if (action == Action::None) {
+      EXPECT_EQ(std::count(outcome[0].begin(), outcome[0].end(), "update 1 completed true stopped false time 0.5"), 1);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tweening_test
 

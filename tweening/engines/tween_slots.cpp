@@ -81,6 +81,10 @@ bool TweenSlots::Step(float scaledDelta, float unscaledDelta) {
         auto* plain = static_cast<Tween*>(_tweens[i]);
         const float time = _times[i] + walk.deltas[key & HotArrays::DELTA_BITS];
         _keys[i] = HotArrays::COLD;
+        if ((key & HotArrays::FINAL) && static_cast<float>(static_cast<double>(time) * _inverseDurations[i]) >= 1.0f) {
+          if (EndFinal(*plain, i, key, time)) finish(plain, i, nullptr);
+          continue;
+        }
         plain->EndHotCycle(time);
         if (plain->IsCompleted())
           finish(plain, i, plain->UpdatedStorage());
@@ -119,6 +123,30 @@ bool TweenSlots::Step(float scaledDelta, float unscaledDelta) {
   return true;
 }
 
+bool TweenSlots::EndFinal(Tween& tween, std::int32_t index, HotArrays::Key key, float time) {
+  // What the full update does at the end of a last cycle without completion callbacks, with
+  // the tween's state written and not read: the final update's progress is that of raw
+  // progress 1, and unless the callback changed what follows (Tween::_endChanges), the tween
+  // is complete and stops.
+  const std::uint32_t changes = Tween::_endChanges;
+  tween.WriteFinalState(time);
+  float progress = (key & HotArrays::BACKWARDS) ? 0.0f : 1.0f;
+  if (key & HotArrays::EASED)
+    if (const HotArrays::EaseFunction ease = _eases[index]) progress = ease(progress);
+  HotArrays::KindOf(key).call(_data[index], progress, 1.0f);
+  if (Tween::_endChanges == changes) {
+    tween._stopped = true;
+    return true;
+  }
+  if (!tween._stopped) {
+    tween._stopped = true;
+    tween.RaiseCompleted();
+  }
+  if (tween.IsCompleted()) return true;
+  tween.EnterHot(*this, index);
+  return false;
+}
+
 std::uint32_t TweenSlots::GuessFrom(float delta) const {
   // No guess for a delta that makes no progress; at most the last quarter of a cycle.
   const double step = static_cast<double>(delta) * _largestInverseDuration;
@@ -129,7 +157,8 @@ std::uint32_t TweenSlots::GuessFrom(float delta) const {
 void TweenSlots::FetchExpected(ExpectedEnds& expected, std::int32_t reached) const {
   // Past the entries the walk has reached, every expected tween is fetched in two stages, the
   // second reading only what the first fetched: the entry's tween pointer POINTERS_AHEAD
-  // expected entries ahead, the tween's lines LINES_AHEAD ahead. Many expected entries pass
+  // expected entries ahead, the tween's first two lines LINES_AHEAD ahead (the end of a FINAL
+  // entry writes the first, any other cycle end reads both). Many expected entries pass
   // between two cycle ends (the guess takes tweens a few steps early), so each call catches up
   // on all of them.
   constexpr std::int32_t POINTERS_AHEAD = 32;
@@ -141,20 +170,22 @@ void TweenSlots::FetchExpected(ExpectedEnds& expected, std::int32_t reached) con
   const std::int32_t linesTo = std::min(expected.count, expected.next + LINES_AHEAD);
   for (; expected.lines < linesTo; ++expected.lines) {
     if (expected.lines < expected.next) continue;  // passed already
-    if (const char* lines = reinterpret_cast<const char*>(_tweens[entries[expected.lines]]))
-      for (int line = 0; line < 3; ++line) __builtin_prefetch(lines + 64 * line);
+    if (const char* lines = reinterpret_cast<const char*>(_tweens[entries[expected.lines]])) {
+      __builtin_prefetch(lines, 1);
+      __builtin_prefetch(lines + 64);
+    }
   }
 }
 
 void TweenSlots::RemoveFinished(std::int32_t count) {
-  // The walk read these tweens and entries long before and they may have left the cache
-  // since: each is fetched a few removals ahead (the lines of a tween that Dispose reads, its
-  // update list's entry, and the entry's places in the arrays that the move into it writes).
+  // The walk met these tweens and entries long before and they may have left the cache
+  // since: each is fetched a few removals ahead (the first line of the tween, all that Dispose
+  // reads of a tween without lists, its update list's entry, and the entry's places in the
+  // arrays that the move into it writes).
   constexpr std::int32_t AHEAD = 12;
   for (std::int32_t f = 0; f < count; ++f) {
     if (f + AHEAD < count) {
-      const char* lines = reinterpret_cast<const char*>(_finishedTweens[f + AHEAD]);
-      for (int line = 0; line < 3; ++line) __builtin_prefetch(lines + 64 * line, 1);
+      __builtin_prefetch(_finishedTweens[f + AHEAD], 1);
       if (const char* list = static_cast<const char*>(_finishedLists[f + AHEAD])) {
         __builtin_prefetch(list, 1);
         __builtin_prefetch(list + sizeof(Tween::UpdateEntry) - 1, 1);
@@ -188,7 +219,7 @@ void TweenSlots::RemoveAt(std::int32_t index, ITween* tween) {
       _times[index] = _times[last];
       _inverseDurations[index] = _inverseDurations[last];
       _data[index] = _data[last];
-      _eases[index] = _eases[last];
+      if (_keys[index] & HotArrays::EASED) _eases[index] = _eases[last];
     }
     const std::int32_t cell = _cellOf[index];
     const std::int32_t movedCell = _cellOf[last];
