@@ -1,8 +1,8 @@
 // The per-update data of plain running tweens, kept by their engine in dense arrays
 // (engines/tween_slots.h) apart from the tweens' other state, so that a step touches only
-// these arrays for most tweens: per entry a key, the time, 1 / Duration and the update
-// callback's bytes (about 28 bytes), and the ease of eased entries in an array read only for
-// them.
+// these arrays for most tweens: per entry a record of 32 bytes (a key, the time, 1 / Duration,
+// the update callback's bytes and the entry's cell), and the ease of eased entries in an array
+// read only for them.
 //
 // A tween is "hot" while it is running with nothing but its time to advance: not stopped,
 // paused or waiting for its delay or start, no modules, at most one update callback and no
@@ -181,10 +181,17 @@ struct HotArrays {
   };
   using EaseFunction = float (*)(float);
 
-  Key* keys = nullptr;  // keys[-1] exists and stays COLD
-  float* times = nullptr;
-  double* inverseDurations = nullptr;
-  InlineData* data = nullptr;
+  // One entry, two to a cache line, so that a walk reads one stream and moving an entry
+  // writes one place. The cell belongs to the entry's place, not to its tween (TweenSlots).
+  struct Entry {
+    Key key;
+    InlineData data;
+    double inverseDuration;
+    float time;
+    std::int32_t cell;
+  };
+
+  Entry* entries = nullptr;       // entries[-1] exists and its key stays COLD
   EaseFunction* eases = nullptr;  // of the EASED entries
   std::int32_t* entryOf = nullptr;
 
@@ -212,13 +219,13 @@ namespace hot_tween_detail {
 // update handles. A float from 0 up to 1 (excluded) is one whose bits read as an unsigned
 // number below those of 1, so one comparison tests both; the guess compares the same bits.
 template <bool GUESS>
-[[gnu::always_inline]] inline bool Advance(float* times, const double* inverseDurations, std::intptr_t index,
-                                           float delta, std::uint32_t guessFrom, HotWalk& walk, float& raw) {
-  const float time = times[index] + delta;
-  raw = static_cast<float>(static_cast<double>(time) * inverseDurations[index]);
+[[gnu::always_inline]] inline bool Advance(HotArrays::Entry& entry, std::intptr_t index, float delta,
+                                           std::uint32_t guessFrom, HotWalk& walk, float& raw) {
+  const float time = entry.time + delta;
+  raw = static_cast<float>(static_cast<double>(time) * entry.inverseDuration);
   const std::uint32_t bits = std::bit_cast<std::uint32_t>(raw);
   if (!(bits < std::bit_cast<std::uint32_t>(1.0f))) return false;
-  times[index] = time;
+  entry.time = time;
   if constexpr (GUESS) {
     if (bits >= guessFrom) [[unlikely]]
       walk.endingSoon[walk.endingSoonCount++] = static_cast<std::int32_t>(index);
@@ -227,25 +234,22 @@ template <bool GUESS>
 }
 
 // A stretch of entries with key from index down. It ends at entry -1 by its key, which is
-// always COLD (HotArrays::keys), and reads the keys anew for each entry, since a callback may
-// make any entry cold. The arrays stay where they are during a walk.
+// always COLD (HotArrays::entries), and reads the keys anew for each entry, since a callback
+// may make any entry cold. The arrays stay where they are during a walk.
 template <void (*CALL)(const InlineData&, float, float), bool EASED, bool GUESS>
 [[gnu::noinline]] std::int32_t Stretch(const HotArrays& arrays, std::intptr_t index, HotArrays::Key key,
                                        HotWalk& walk) {
-  const HotArrays::Key* const keys = arrays.keys;
-  float* const times = arrays.times;
-  const double* const inverseDurations = arrays.inverseDurations;
-  const InlineData* const data = arrays.data;
+  HotArrays::Entry* const entries = arrays.entries;
   const float delta = walk.deltas[key & HotArrays::DELTA_BITS];
   const std::uint32_t guessFrom = walk.guessFrom[key & HotArrays::DELTA_BITS];
   float raw;
-  for (; keys[index] == key && Advance<GUESS>(times, inverseDurations, index, delta, guessFrom, walk, raw); --index) {
+  for (; entries[index].key == key && Advance<GUESS>(entries[index], index, delta, guessFrom, walk, raw); --index) {
     if constexpr (EASED) {
       const float k = (key & HotArrays::BACKWARDS) ? 1.0f - raw : raw;
       const HotArrays::EaseFunction ease = arrays.eases[index];
-      CALL(data[index], ease ? ease(k) : k, raw);
+      CALL(entries[index].data, ease ? ease(k) : k, raw);
     } else {
-      CALL(data[index], raw, raw);
+      CALL(entries[index].data, raw, raw);
     }
   }
   return static_cast<std::int32_t>(index);
@@ -253,7 +257,7 @@ template <void (*CALL)(const InlineData&, float, float), bool EASED, bool GUESS>
 
 template <void (*CALL)(const InlineData&, float, float)>
 std::int32_t RunOf(const HotArrays& arrays, std::int32_t index, HotWalk& walk) {
-  const HotArrays::Key key = arrays.keys[index];
+  const HotArrays::Key key = arrays.entries[index].key;
   if (key & HotArrays::EASED)
     return walk.guess ? Stretch<CALL, true, true>(arrays, index, key, walk)
                       : Stretch<CALL, true, false>(arrays, index, key, walk);

@@ -163,19 +163,20 @@ bool Tween::EnterHotEntry(TweenSlots& slots, std::int32_t entry) {
   if (UpdatedCount() > 1 || ((_usedLists & UPDATED_USED) && _updated.Walking())) return false;
   if (!(_duration > 0.0f && _duration <= std::numeric_limits<float>::max())) return false;
   if (!_easeFunction) return false;
+  HotArrays::Entry& hot = slots._entries[entry];
   const HotKind* kind;
   if (UpdatedCount() == 0) {
     kind = InlineUpdate::KIND_OF<&InlineUpdate::NoCall>;
   } else if (_inlineUpdate.kind) {
     kind = _inlineUpdate.kind;
-    slots._data[entry] = _inlineUpdate.data;
+    hot.data = _inlineUpdate.data;
   } else {
     kind = InlineUpdate::KIND_OF<&RaiseUpdatedOf>;
-    *reinterpret_cast<Tween**>(slots._data[entry].bytes) = this;
+    *reinterpret_cast<Tween**>(hot.data.bytes) = this;
   }
-  slots._times[entry] = _time;
+  hot.time = _time;
   const double inverse = 1.0 / static_cast<double>(_duration);
-  slots._inverseDurations[entry] = inverse;
+  hot.inverseDuration = inverse;
   if (inverse > slots._largestInverseDuration) slots._largestInverseDuration = inverse;
   const bool backwards = _direction < 0;
   HotArrays::Key state = _ignoreTimescale ? HotArrays::UNSCALED : HotArrays::SCALED;
@@ -185,16 +186,16 @@ bool Tween::EnterHotEntry(TweenSlots& slots, std::int32_t entry) {
   }
   if ((_loopType == LoopType::None || _currentLoopCount >= _maxLoopCount) && !(_usedLists & COMPLETED_USED))
     state |= HotArrays::FINAL;
-  slots._keys[entry] = HotArrays::KeyOf(kind, state);
+  hot.key = HotArrays::KeyOf(kind, state);
   _hotPlaces = slots._arrays.get();
-  _hotCell = slots._cellOf[entry];
+  _hotCell = hot.cell;
   return true;
 }
 
 void Tween::LeaveHotEntry() {
-  const std::int32_t entry = _hotPlaces->entryOf[_hotCell];
-  const float time = _hotPlaces->times[entry];
-  _hotPlaces->keys[entry] = HotArrays::COLD;
+  HotArrays::Entry& hot = _hotPlaces->entries[_hotPlaces->entryOf[_hotCell]];
+  const float time = hot.time;
+  hot.key = HotArrays::COLD;
   _hotPlaces = nullptr;
   SetTime(time);
 }

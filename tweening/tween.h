@@ -315,7 +315,7 @@ class alignas(64) Tween final : public ITween {
     _rawProgress = 1.0f;
     _isCompleted = true;
   }
-  float HotTime() const { return _hotPlaces->times[_hotPlaces->entryOf[_hotCell]]; }
+  float HotTime() const { return _hotPlaces->entries[_hotPlaces->entryOf[_hotCell]].time; }
   static void RaiseUpdatedOf(const InlineData& data, float progress, float rawProgress);
 
   // The full update of a hot tween whose cycle ends at time (its entry's time and delta), the

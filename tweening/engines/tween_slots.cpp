@@ -15,28 +15,24 @@ std::unique_ptr<T[]> Array(std::int32_t capacity) {
 
 TweenSlots::TweenSlots(std::int32_t capacity)
     : _capacity(capacity < 0 ? 0 : capacity),
-      _keyStorage(Array<HotArrays::Key>(_capacity + 1)),
-      _keys(_keyStorage.get() + 1),
-      _times(Array<float>(_capacity)),
-      _inverseDurations(Array<double>(_capacity)),
-      _data(Array<InlineData>(_capacity)),
+      _entryStorage(Array<HotArrays::Entry>(_capacity + 1)),
+      _entries(_entryStorage.get() + 1),
       _eases(Array<HotArrays::EaseFunction>(_capacity)),
       _tweens(Array<ITween*>(_capacity)),
-      _cellOf(Array<std::int32_t>(_capacity)),
       _entryOf(Array<std::int32_t>(_capacity)),
       _finished(Array<std::int32_t>(_capacity)),
       _finishedTweens(Array<ITween*>(_capacity)),
       _finishedLists(Array<const void*>(_capacity)),
       _endingSoon{Array<std::int32_t>(_capacity), Array<std::int32_t>(_capacity)},
       _arrays(std::make_unique<HotArrays>(
-          HotArrays{_keys, _times.get(), _inverseDurations.get(), _data.get(), _eases.get(), _entryOf.get()})) {
-  for (std::int32_t i = 0; i < _capacity; ++i) _cellOf[i] = _entryOf[i] = i;
+          HotArrays{_entries, _eases.get(), _entryOf.get()})) {
+  for (std::int32_t i = 0; i < _capacity; ++i) _entries[i].cell = _entryOf[i] = i;
 }
 
 void TweenSlots::Add(ITween& tween) {
   const std::int32_t index = _count++;
   _tweens[index] = &tween;
-  _keys[index] = HotArrays::COLD;
+  _entries[index].key = HotArrays::COLD;
   tween.Update(0.0f, 0.0f);
   // (A callback of that update may have stepped these slots, which can move entries.)
   if (tween.IsTween() && index < _count && _tweens[index] == &tween) static_cast<Tween&>(tween).EnterHot(*this, index);
@@ -48,7 +44,7 @@ bool TweenSlots::Step(float scaledDelta, float unscaledDelta) {
   std::int32_t finished = 0;
   // Fixed storage: tweens added during the walk do not move it.
   const HotArrays& arrays = *_arrays;
-  const HotArrays::Key* const keys = _keys;
+  const HotArrays::Entry* const entries = _entries;
   // Entries the previous walk expected to end now, last first; this walk notes the next ones.
   ExpectedEnds expected{_endingSoon[_endingSoonSide].get(), _endingSoonCount};
   _endingSoonSide ^= 1;
@@ -65,13 +61,13 @@ bool TweenSlots::Step(float scaledDelta, float unscaledDelta) {
   };
   try {
     for (std::int32_t i = _count; i-- > 0;) {
-      const HotArrays::Key key = keys[i];
+      const HotArrays::Key key = entries[i].key;
       if (key != HotArrays::COLD) [[likely]] {
         // A stretch of hot entries with this key, stepped in one go. It stops before an entry
         // with another key (the next stretch, or entry -1) or at the cycle end of an entry
         // with this key.
         const std::int32_t left = HotArrays::KindOf(key).run(arrays, i, walk);
-        if (keys[left] != key) {
+        if (entries[left].key != key) {
           i = left + 1;
           continue;
         }
@@ -79,9 +75,10 @@ bool TweenSlots::Step(float scaledDelta, float unscaledDelta) {
         // The entry's cycle ends: only a plain running tween is hot.
         if (expected.next < expected.count) FetchExpected(expected, i);
         auto* plain = static_cast<Tween*>(_tweens[i]);
-        const float time = _times[i] + walk.deltas[key & HotArrays::DELTA_BITS];
-        _keys[i] = HotArrays::COLD;
-        if ((key & HotArrays::FINAL) && static_cast<float>(static_cast<double>(time) * _inverseDurations[i]) >= 1.0f) {
+        HotArrays::Entry& entry = _entries[i];
+        const float time = entry.time + walk.deltas[key & HotArrays::DELTA_BITS];
+        entry.key = HotArrays::COLD;
+        if ((key & HotArrays::FINAL) && static_cast<float>(static_cast<double>(time) * entry.inverseDuration) >= 1.0f) {
           if (EndFinal(*plain, i, key, time)) finish(plain, i, nullptr);
           continue;
         }
@@ -133,7 +130,7 @@ bool TweenSlots::EndFinal(Tween& tween, std::int32_t index, HotArrays::Key key, 
   float progress = (key & HotArrays::BACKWARDS) ? 0.0f : 1.0f;
   if (key & HotArrays::EASED)
     if (const HotArrays::EaseFunction ease = _eases[index]) progress = ease(progress);
-  HotArrays::KindOf(key).call(_data[index], progress, 1.0f);
+  HotArrays::KindOf(key).call(_entries[index].data, progress, 1.0f);
   if (Tween::_endChanges == changes) {
     tween._stopped = true;
     return true;
@@ -179,10 +176,13 @@ void TweenSlots::FetchExpected(ExpectedEnds& expected, std::int32_t reached) con
 
 void TweenSlots::RemoveFinished(std::int32_t count) {
   // The walk met these tweens and entries long before and they may have left the cache
-  // since: each is fetched a few removals ahead (the first line of the tween, all that Dispose
-  // reads of a tween without lists, its update list's entry, and the entry's places in the
-  // arrays that the move into it writes).
+  // since, so what each removal touches is fetched a few removals ahead: the first line of the
+  // tween (all that Dispose reads of a tween without lists), its update list's entry, the
+  // places of its entry and of the last entry, which moves into it, and then, from those
+  // entries (fetched by then), the places of their cells in _entryOf. Each removal takes the
+  // last entry then, so the one that removal f + k moves is most likely k places below it.
   constexpr std::int32_t AHEAD = 12;
+  constexpr std::int32_t CELLS_AHEAD = 6;
   for (std::int32_t f = 0; f < count; ++f) {
     if (f + AHEAD < count) {
       __builtin_prefetch(_finishedTweens[f + AHEAD], 1);
@@ -191,13 +191,13 @@ void TweenSlots::RemoveFinished(std::int32_t count) {
         __builtin_prefetch(list + sizeof(Tween::UpdateEntry) - 1, 1);
       }
       const std::int32_t entry = _finished[f + AHEAD];
-      __builtin_prefetch(&_keys[entry], 1);
-      __builtin_prefetch(&_times[entry], 1);
-      __builtin_prefetch(&_inverseDurations[entry], 1);
-      __builtin_prefetch(&_data[entry], 1);
-      __builtin_prefetch(&_eases[entry], 1);
+      __builtin_prefetch(&_entries[entry], 1);
       __builtin_prefetch(&_tweens[entry], 1);
-      __builtin_prefetch(&_cellOf[entry], 1);
+      if (_count > AHEAD) __builtin_prefetch(&_entries[_count - 1 - AHEAD], 1);
+    }
+    if (f + CELLS_AHEAD < count) {
+      __builtin_prefetch(&_entryOf[_entries[_finished[f + CELLS_AHEAD]].cell], 1);
+      if (_count > CELLS_AHEAD) __builtin_prefetch(&_entryOf[_entries[_count - 1 - CELLS_AHEAD].cell], 1);
     }
     RemoveAt(_finished[f], _finishedTweens[f]);
   }
@@ -210,26 +210,22 @@ void TweenSlots::StopAll(bool invokeCallbacks) {
 }
 
 void TweenSlots::RemoveAt(std::int32_t index, ITween* tween) {
-  if (_keys[index] != HotArrays::COLD) static_cast<Tween*>(tween)->LeaveHot();
+  HotArrays::Entry& gap = _entries[index];
+  if (gap.key != HotArrays::COLD) static_cast<Tween*>(tween)->LeaveHot();
   const std::int32_t last = --_count;
+  HotArrays::Entry& moved = _entries[last];
   if (index != last) {
     _tweens[index] = _tweens[last];
-    _keys[index] = _keys[last];
-    if (_keys[index] != HotArrays::COLD) {
-      _times[index] = _times[last];
-      _inverseDurations[index] = _inverseDurations[last];
-      _data[index] = _data[last];
-      if (_keys[index] & HotArrays::EASED) _eases[index] = _eases[last];
-    }
-    const std::int32_t cell = _cellOf[index];
-    const std::int32_t movedCell = _cellOf[last];
-    _cellOf[index] = movedCell;
-    _entryOf[movedCell] = index;
-    _cellOf[last] = cell;
+    if (moved.key & HotArrays::EASED) _eases[index] = _eases[last];
+    // The moved entry takes its cell along; the gap's cell goes to the place left free.
+    const std::int32_t cell = gap.cell;
+    gap = moved;
+    moved.cell = cell;
+    _entryOf[gap.cell] = index;
     _entryOf[cell] = last;
   }
   _tweens[last] = nullptr;
-  _keys[last] = HotArrays::COLD;
+  moved.key = HotArrays::COLD;
   if (last == 0) _largestInverseDuration = 0.0;
   tween->Dispose();
 }
@@ -238,7 +234,7 @@ void TweenSlots::ReleaseAll() {
   while (_count > 0) {
     const std::int32_t last = _count - 1;
     ITween* tween = _tweens[last];
-    if (_keys[last] != HotArrays::COLD) static_cast<Tween*>(tween)->LeaveHot();
+    if (_entries[last].key != HotArrays::COLD) static_cast<Tween*>(tween)->LeaveHot();
     _tweens[last] = nullptr;
     --_count;
     tween->Dispose();

@@ -76,14 +76,10 @@ class TweenSlots {
   std::int32_t _count = 0;
   bool _walking = false;
   // The hot arrays (hot_tween.h), each of _capacity entries.
-  std::unique_ptr<HotArrays::Key[]> _keyStorage;  // a COLD key, then _keys
-  HotArrays::Key* _keys = nullptr;
-  std::unique_ptr<float[]> _times;
-  std::unique_ptr<double[]> _inverseDurations;
-  std::unique_ptr<InlineData[]> _data;
+  std::unique_ptr<HotArrays::Entry[]> _entryStorage;  // an entry with a COLD key, then _entries
+  HotArrays::Entry* _entries = nullptr;
   std::unique_ptr<HotArrays::EaseFunction[]> _eases;
   std::unique_ptr<ITween*[]> _tweens;
-  std::unique_ptr<std::int32_t[]> _cellOf;        // of each entry
   std::unique_ptr<std::int32_t[]> _entryOf;       // of each cell
   std::unique_ptr<std::int32_t[]> _finished;      // entries the running walk found done, last first
   std::unique_ptr<ITween*[]> _finishedTweens;     // and their tweens
