@@ -24,8 +24,7 @@ TweenSlots::TweenSlots(std::int32_t capacity)
       _finishedTweens(Array<ITween*>(_capacity)),
       _finishedLists(Array<const void*>(_capacity)),
       _endingSoon{Array<std::int32_t>(_capacity), Array<std::int32_t>(_capacity)},
-      _arrays(std::make_unique<HotArrays>(
-          HotArrays{_entries, _eases.get(), _entryOf.get()})) {
+      _arrays(std::make_unique<HotArrays>(HotArrays{_entries, _eases.get(), _entryOf.get()})) {
   for (std::int32_t i = 0; i < _capacity; ++i) _entries[i].cell = _entryOf[i] = i;
 }
 
