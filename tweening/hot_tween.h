@@ -1,7 +1,7 @@
 // The per-update data of plain running tweens, kept by their engine in dense arrays
 // (engines/tween_slots.h) apart from the tweens' other state, so that a step touches only
 // these arrays for most tweens: per entry a record of 32 bytes (a key, the time, 1 / Duration,
-// the update callback's bytes and the entry's cell), and the ease of eased entries in an array
+// the update callback's bytes and the tween's number), and the ease of eased entries in an array
 // read only for them.
 //
 // A tween is "hot" while it is running with nothing but its time to advance: not stopped,
@@ -182,13 +182,14 @@ struct HotArrays {
   using EaseFunction = float (*)(float);
 
   // One entry, two to a cache line, so that a walk reads one stream and moving an entry
-  // writes one place. The cell belongs to the entry's place, not to its tween (TweenSlots).
+  // writes one place. tween is the tween's number in the pool (TweenPool::At), so that a cycle
+  // end and the guess find the tween from here.
   struct Entry {
     Key key;
     InlineData data;
     double inverseDuration;
     float time;
-    std::int32_t cell;
+    std::uint32_t tween;
   };
 
   Entry* entries = nullptr;       // entries[-1] exists and its key stays COLD
@@ -206,10 +207,15 @@ struct HotArrays {
 // makes on the shortest hot tween the walk may meet, so it takes every entry within a step of
 // its end and the longer tweens a few steps early.
 struct HotWalk {
+  // A noted entry and its tween's number in the pool.
+  struct Ending {
+    std::int32_t entry;
+    std::uint32_t tween;
+  };
   float deltas[3];
   bool guess;
   std::uint32_t guessFrom[3];
-  std::int32_t* endingSoon;
+  Ending* endingSoon;
   std::int32_t endingSoonCount;
 };
 
@@ -228,7 +234,7 @@ template <bool GUESS>
   entry.time = time;
   if constexpr (GUESS) {
     if (bits >= guessFrom) [[unlikely]]
-      walk.endingSoon[walk.endingSoonCount++] = static_cast<std::int32_t>(index);
+      walk.endingSoon[walk.endingSoonCount++] = {static_cast<std::int32_t>(index), entry.tween};
   }
   return true;
 }

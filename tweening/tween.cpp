@@ -187,8 +187,9 @@ bool Tween::EnterHotEntry(TweenSlots& slots, std::int32_t entry) {
   if ((_loopType == LoopType::None || _currentLoopCount >= _maxLoopCount) && !(_usedLists & COMPLETED_USED))
     state |= HotArrays::FINAL;
   hot.key = HotArrays::KeyOf(kind, state);
+  hot.tween = _poolNumber;
   _hotPlaces = slots._arrays.get();
-  _hotCell = hot.cell;
+  _hotCell = slots._cellOf[entry];
   return true;
 }
 

@@ -395,6 +395,7 @@ class alignas(64) Tween final : public ITween {
   bool _tweenStartTriggered = true;
   LoopType _loopType = LoopType::None;
   std::int32_t _maxLoopCount = BaseTweenData::MAX_LOOP_COUNT;
+  std::uint32_t _poolNumber = 0;  // its number in the pool (TweenPool::At), set by the pool
   float _delay = 0;
   float _currentDelay = 0;
   InlineUpdate _inlineUpdate;                                   // the first update callback when it fits, else empty

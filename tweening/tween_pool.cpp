@@ -19,8 +19,10 @@ namespace {
 constexpr std::size_t BLOCK_BYTES = std::size_t{2} << 20;
 constexpr std::size_t BLOCK_TWEENS = BLOCK_BYTES / sizeof(Tween);
 
+static_assert(BLOCK_TWEENS <= std::size_t{1} << TweenPool::PLACE_BITS, "a tween's place fits its bits");
+
 struct PoolState {
-  std::vector<Tween*> blocks;
+  std::size_t blocks = 0;
   std::vector<Tween*> free;  // the first freeCount are free; as long as there are tweens
   std::size_t freeCount = 0;
   std::size_t count = 0;
@@ -42,13 +44,20 @@ void* AllocateBlock() {
 }
 }  // namespace
 
+Tween* TweenPool::_blocks[MAX_BLOCKS] = {};
+
 void TweenPool::Reserve(std::size_t count) {
   PoolState& s = State();
   while (s.count < count) {
+    if (s.blocks == MAX_BLOCKS) throw std::bad_alloc();
     auto* block = static_cast<Tween*>(AllocateBlock());
     auto* cold = new Tween::Cold[BLOCK_TWEENS];
-    for (std::size_t i = 0; i < BLOCK_TWEENS; ++i) (::new (static_cast<void*>(block + i)) Tween())->_cold = &cold[i];
-    s.blocks.push_back(block);
+    for (std::size_t i = 0; i < BLOCK_TWEENS; ++i) {
+      Tween* tween = ::new (static_cast<void*>(block + i)) Tween();
+      tween->_cold = &cold[i];
+      tween->_poolNumber = static_cast<std::uint32_t>(s.blocks << PLACE_BITS | i);
+    }
+    _blocks[s.blocks++] = block;
     s.count += BLOCK_TWEENS;
     s.free.resize(s.count);
     for (std::size_t i = BLOCK_TWEENS; i-- > 0;) s.free[s.freeCount++] = block + i;

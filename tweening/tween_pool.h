@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace corvane::Tweening::Runtime {
 
@@ -19,6 +20,17 @@ class TweenPool {
   static void Reserve(std::size_t count);
   static std::size_t CountAll();
   static std::size_t CountInactive();
+
+  // Each tween has a number of its own for good: its block in the upper bits, its place in the
+  // block in the lower ones. The engines keep it where a pointer would not fit.
+  static constexpr int PLACE_BITS = 14;
+  static Tween* At(std::uint32_t number) {
+    return _blocks[number >> PLACE_BITS] + (number & ((std::uint32_t{1} << PLACE_BITS) - 1));
+  }
+
+ private:
+  static constexpr std::size_t MAX_BLOCKS = 4096;  // about 44 million tweens
+  static Tween* _blocks[MAX_BLOCKS];               // the blocks made so far; a fixed array, so it never moves
 };
 
 }  // namespace corvane::Tweening::Runtime

@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "tweening/tween.h"
+#include "tweening/tween_pool.h"
 
 namespace corvane::Tweening::Runtime {
 namespace {
@@ -19,13 +20,14 @@ TweenSlots::TweenSlots(std::int32_t capacity)
       _entries(_entryStorage.get() + 1),
       _eases(Array<HotArrays::EaseFunction>(_capacity)),
       _tweens(Array<ITween*>(_capacity)),
+      _cellOf(Array<std::int32_t>(_capacity)),
       _entryOf(Array<std::int32_t>(_capacity)),
       _finished(Array<std::int32_t>(_capacity)),
       _finishedTweens(Array<ITween*>(_capacity)),
       _finishedLists(Array<const void*>(_capacity)),
-      _endingSoon{Array<std::int32_t>(_capacity), Array<std::int32_t>(_capacity)},
+      _endingSoon{Array<HotWalk::Ending>(_capacity), Array<HotWalk::Ending>(_capacity)},
       _arrays(std::make_unique<HotArrays>(HotArrays{_entries, _eases.get(), _entryOf.get()})) {
-  for (std::int32_t i = 0; i < _capacity; ++i) _entries[i].cell = _entryOf[i] = i;
+  for (std::int32_t i = 0; i < _capacity; ++i) _cellOf[i] = _entryOf[i] = i;
 }
 
 void TweenSlots::Add(ITween& tween) {
@@ -73,8 +75,8 @@ bool TweenSlots::Step(float scaledDelta, float unscaledDelta) {
         i = left;
         // The entry's cycle ends: only a plain running tween is hot.
         if (expected.next < expected.count) FetchExpected(expected, i);
-        auto* plain = static_cast<Tween*>(_tweens[i]);
         HotArrays::Entry& entry = _entries[i];
+        Tween* plain = TweenPool::At(entry.tween);
         const float time = entry.time + walk.deltas[key & HotArrays::DELTA_BITS];
         entry.key = HotArrays::COLD;
         if ((key & HotArrays::FINAL) && static_cast<float>(static_cast<double>(time) * entry.inverseDuration) >= 1.0f) {
@@ -151,25 +153,19 @@ std::uint32_t TweenSlots::GuessFrom(float delta) const {
 }
 
 void TweenSlots::FetchExpected(ExpectedEnds& expected, std::int32_t reached) const {
-  // Past the entries the walk has reached, every expected tween is fetched in two stages, the
-  // second reading only what the first fetched: the entry's tween pointer POINTERS_AHEAD
-  // expected entries ahead, the tween's first two lines LINES_AHEAD ahead (the end of a FINAL
-  // entry writes the first, any other cycle end reads both). Many expected entries pass
-  // between two cycle ends (the guess takes tweens a few steps early), so each call catches up
-  // on all of them.
-  constexpr std::int32_t POINTERS_AHEAD = 32;
+  // Past the entries the walk has reached, the tweens of the next LINES_AHEAD expected entries
+  // are fetched (their first two lines: the end of a FINAL entry writes the first, any other
+  // cycle end reads both). Many expected entries pass between two cycle ends (the guess takes
+  // tweens a few steps early), so each call catches up on all of them.
   constexpr std::int32_t LINES_AHEAD = 16;
-  const std::int32_t* const entries = expected.entries;
-  while (expected.next < expected.count && entries[expected.next] >= reached) ++expected.next;
-  const std::int32_t pointersTo = std::min(expected.count, expected.next + POINTERS_AHEAD);
-  for (; expected.pointers < pointersTo; ++expected.pointers) __builtin_prefetch(&_tweens[entries[expected.pointers]]);
+  const HotWalk::Ending* const entries = expected.entries;
+  while (expected.next < expected.count && entries[expected.next].entry >= reached) ++expected.next;
+  expected.lines = std::max(expected.lines, expected.next);
   const std::int32_t linesTo = std::min(expected.count, expected.next + LINES_AHEAD);
   for (; expected.lines < linesTo; ++expected.lines) {
-    if (expected.lines < expected.next) continue;  // passed already
-    if (const char* lines = reinterpret_cast<const char*>(_tweens[entries[expected.lines]])) {
-      __builtin_prefetch(lines, 1);
-      __builtin_prefetch(lines + 64);
-    }
+    const char* lines = reinterpret_cast<const char*>(TweenPool::At(entries[expected.lines].tween));
+    __builtin_prefetch(lines, 1);
+    __builtin_prefetch(lines + 64);
   }
 }
 
@@ -177,9 +173,9 @@ void TweenSlots::RemoveFinished(std::int32_t count) {
   // The walk met these tweens and entries long before and they may have left the cache
   // since, so what each removal touches is fetched a few removals ahead: the first line of the
   // tween (all that Dispose reads of a tween without lists), its update list's entry, the
-  // places of its entry and of the last entry, which moves into it, and then, from those
-  // entries (fetched by then), the places of their cells in _entryOf. Each removal takes the
-  // last entry then, so the one that removal f + k moves is most likely k places below it.
+  // places of its entry and of the last entry, which moves into it, and then, from their cells
+  // (fetched by then), the places of those in _entryOf. Each removal takes the last entry
+  // then, so the one that removal f + k moves is most likely k places below it.
   constexpr std::int32_t AHEAD = 12;
   constexpr std::int32_t CELLS_AHEAD = 6;
   for (std::int32_t f = 0; f < count; ++f) {
@@ -192,11 +188,15 @@ void TweenSlots::RemoveFinished(std::int32_t count) {
       const std::int32_t entry = _finished[f + AHEAD];
       __builtin_prefetch(&_entries[entry], 1);
       __builtin_prefetch(&_tweens[entry], 1);
-      if (_count > AHEAD) __builtin_prefetch(&_entries[_count - 1 - AHEAD], 1);
+      __builtin_prefetch(&_cellOf[entry], 1);
+      if (_count > AHEAD) {
+        __builtin_prefetch(&_entries[_count - 1 - AHEAD], 1);
+        __builtin_prefetch(&_cellOf[_count - 1 - AHEAD], 1);
+      }
     }
     if (f + CELLS_AHEAD < count) {
-      __builtin_prefetch(&_entryOf[_entries[_finished[f + CELLS_AHEAD]].cell], 1);
-      if (_count > CELLS_AHEAD) __builtin_prefetch(&_entryOf[_entries[_count - 1 - CELLS_AHEAD].cell], 1);
+      __builtin_prefetch(&_entryOf[_cellOf[_finished[f + CELLS_AHEAD]]], 1);
+      if (_count > CELLS_AHEAD) __builtin_prefetch(&_entryOf[_cellOf[_count - 1 - CELLS_AHEAD]], 1);
     }
     RemoveAt(_finished[f], _finishedTweens[f]);
   }
@@ -216,11 +216,13 @@ void TweenSlots::RemoveAt(std::int32_t index, ITween* tween) {
   if (index != last) {
     _tweens[index] = _tweens[last];
     if (moved.key & HotArrays::EASED) _eases[index] = _eases[last];
-    // The moved entry takes its cell along; the gap's cell goes to the place left free.
-    const std::int32_t cell = gap.cell;
     gap = moved;
-    moved.cell = cell;
-    _entryOf[gap.cell] = index;
+    // The moved entry takes its cell along; the gap's cell goes to the place left free.
+    const std::int32_t cell = _cellOf[index];
+    const std::int32_t movedCell = _cellOf[last];
+    _cellOf[index] = movedCell;
+    _entryOf[movedCell] = index;
+    _cellOf[last] = cell;
     _entryOf[cell] = last;
   }
   _tweens[last] = nullptr;

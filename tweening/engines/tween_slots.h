@@ -54,12 +54,11 @@ class TweenSlots {
   // HotWalk::guessFrom for this delta.
   std::uint32_t GuessFrom(float delta) const;
   // The entries the previous walk expected to end in this one (last first), the first of them
-  // the walk has not reached, and how far their tween pointers and lines have been fetched.
+  // the walk has not reached, and how far their tweens have been fetched.
   struct ExpectedEnds {
-    const std::int32_t* entries;
+    const HotWalk::Ending* entries;
     std::int32_t count;
     std::int32_t next = 0;
-    std::int32_t pointers = 0;
     std::int32_t lines = 0;
   };
   // Fetches ahead the tweens expected to end next in the walk, which has reached entry reached.
@@ -80,13 +79,14 @@ class TweenSlots {
   HotArrays::Entry* _entries = nullptr;
   std::unique_ptr<HotArrays::EaseFunction[]> _eases;
   std::unique_ptr<ITween*[]> _tweens;
+  std::unique_ptr<std::int32_t[]> _cellOf;        // of each entry
   std::unique_ptr<std::int32_t[]> _entryOf;       // of each cell
   std::unique_ptr<std::int32_t[]> _finished;      // entries the running walk found done, last first
   std::unique_ptr<ITween*[]> _finishedTweens;     // and their tweens
   std::unique_ptr<const void*[]> _finishedLists;  // and the update list storage of the plain ones
   // The entries the latest walk expects to end on the next (HotWalk), and the side of the
   // two arrays it wrote.
-  std::unique_ptr<std::int32_t[]> _endingSoon[2];
+  std::unique_ptr<HotWalk::Ending[]> _endingSoon[2];
   std::int32_t _endingSoonCount = 0;
   int _endingSoonSide = 0;
   double _largestInverseDuration = 0;  // of the entries made hot since the slots were last empty
