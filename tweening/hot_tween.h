@@ -207,8 +207,10 @@ struct HotArrays {
 // makes on the shortest hot tween the walk may meet, so it takes every entry within a step of
 // its end and the longer tweens a few steps early.
 struct HotWalk {
-  // A noted entry and its tween's number in the pool.
+  // A noted entry and its tween's number in the pool, with READS_MORE when its cycle end is
+  // not a FINAL one (it reads more of the tween).
   struct Ending {
+    static constexpr std::uint32_t READS_MORE = std::uint32_t{1} << 31;
     std::int32_t entry;
     std::uint32_t tween;
   };
@@ -226,7 +228,8 @@ namespace hot_tween_detail {
 // number below those of 1, so one comparison tests both; the guess compares the same bits.
 template <bool GUESS>
 [[gnu::always_inline]] inline bool Advance(HotArrays::Entry& entry, std::intptr_t index, float delta,
-                                           std::uint32_t guessFrom, HotWalk& walk, float& raw) {
+                                           std::uint32_t guessFrom, std::uint32_t readsMore, HotWalk& walk,
+                                           float& raw) {
   const float time = entry.time + delta;
   raw = static_cast<float>(static_cast<double>(time) * entry.inverseDuration);
   const std::uint32_t bits = std::bit_cast<std::uint32_t>(raw);
@@ -234,7 +237,7 @@ template <bool GUESS>
   entry.time = time;
   if constexpr (GUESS) {
     if (bits >= guessFrom) [[unlikely]]
-      walk.endingSoon[walk.endingSoonCount++] = {static_cast<std::int32_t>(index), entry.tween};
+      walk.endingSoon[walk.endingSoonCount++] = {static_cast<std::int32_t>(index), entry.tween | readsMore};
   }
   return true;
 }
@@ -248,8 +251,10 @@ template <void (*CALL)(const InlineData&, float, float), bool EASED, bool GUESS>
   HotArrays::Entry* const entries = arrays.entries;
   const float delta = walk.deltas[key & HotArrays::DELTA_BITS];
   const std::uint32_t guessFrom = walk.guessFrom[key & HotArrays::DELTA_BITS];
+  const std::uint32_t readsMore = (key & HotArrays::FINAL) ? 0 : HotWalk::Ending::READS_MORE;
   float raw;
-  for (; entries[index].key == key && Advance<GUESS>(entries[index], index, delta, guessFrom, walk, raw); --index) {
+  for (; entries[index].key == key && Advance<GUESS>(entries[index], index, delta, guessFrom, readsMore, walk, raw);
+       --index) {
     if constexpr (EASED) {
       const float k = (key & HotArrays::BACKWARDS) ? 1.0f - raw : raw;
       const HotArrays::EaseFunction ease = arrays.eases[index];

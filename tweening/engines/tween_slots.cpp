@@ -154,18 +154,19 @@ std::uint32_t TweenSlots::GuessFrom(float delta) const {
 
 void TweenSlots::FetchExpected(ExpectedEnds& expected, std::int32_t reached) const {
   // Past the entries the walk has reached, the tweens of the next LINES_AHEAD expected entries
-  // are fetched (their first two lines: the end of a FINAL entry writes the first, any other
-  // cycle end reads both). Many expected entries pass between two cycle ends (the guess takes
-  // tweens a few steps early), so each call catches up on all of them.
+  // are fetched: the first line, which the end of a FINAL entry writes, and the second for any
+  // other cycle end, which reads both. Many expected entries pass between two cycle ends (the
+  // guess takes tweens a few steps early), so each call catches up on all of them.
   constexpr std::int32_t LINES_AHEAD = 16;
   const HotWalk::Ending* const entries = expected.entries;
   while (expected.next < expected.count && entries[expected.next].entry >= reached) ++expected.next;
   expected.lines = std::max(expected.lines, expected.next);
   const std::int32_t linesTo = std::min(expected.count, expected.next + LINES_AHEAD);
   for (; expected.lines < linesTo; ++expected.lines) {
-    const char* lines = reinterpret_cast<const char*>(TweenPool::At(entries[expected.lines].tween));
+    const std::uint32_t tween = entries[expected.lines].tween;
+    const char* lines = reinterpret_cast<const char*>(TweenPool::At(tween & ~HotWalk::Ending::READS_MORE));
     __builtin_prefetch(lines, 1);
-    __builtin_prefetch(lines + 64);
+    if (tween & HotWalk::Ending::READS_MORE) __builtin_prefetch(lines + 64);
   }
 }
 
