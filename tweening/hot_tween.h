@@ -191,6 +191,7 @@ struct HotArrays {
     float time;
     std::uint32_t tween;
   };
+  static_assert(sizeof(Entry) == 32, "two entries to a cache line");
 
   Entry* entries = nullptr;       // entries[-1] exists and its key stays COLD
   EaseFunction* eases = nullptr;  // of the EASED entries
