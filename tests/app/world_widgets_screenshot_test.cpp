@@ -147,10 +147,9 @@ TEST_F(WorldWidgetsScreenshotTest, TheFullStackLabelKeepsClearOfThePanelBesideIt
   });
   ASSERT_EQ(found, 1);
   PatchLevel([&](nlohmann::json& object) {
-    if (object.value("name", "") == "Player Rig") object["position"] = {crate - 0.2f, 0, 0};
-    if (object.contains("components"))
-      for (auto& component : object["components"])
-        if (component["type"] == "UpgradeModule") component["fields"]["_minCapacity"] = 0;
+    if (object.value("name", "") != "Player Rig") return;
+    object["position"] = {crate - 0.2f, 0, 0};
+    object["overrides"]["Player"]["UpgradeModule"]["_minCapacity"] = 0;
   });
   PngImage image = Screenshot("--seconds 3");
   ASSERT_TRUE(image.pixels);
