@@ -79,13 +79,24 @@ std::vector<ISavableObject*> LevelSaveController::SavableObjects() const {
 }
 
 void LevelSaveController::OnEnable() {
+  if (_completed) return;
   _beforeSave = SaveSystem::onBeforeSave.Subscribe<&LevelSaveController::OnSave>(this);
   _beforeUnload = WorldGraphManager::Level.BeforeUnload.Subscribe<&LevelSaveController::OnLevelUnloading>(this);
+  _afterCompletion = WorldGraphManager::AfterLevelCompletion.Subscribe<&LevelSaveController::OnLevelCompleted>(this);
 }
 
 void LevelSaveController::OnDisable() {
   _beforeSave.Release();
   _beforeUnload.Release();
+  _afterCompletion.Release();
+}
+
+void LevelSaveController::OnLevelCompleted(WorldGraphManager*, corvane::SceneManagement::Runtime::SceneHandle*,
+                                           engine::Scene scene) {
+  if (_levelPath.empty() || scene != GetGameObject()->GetScene()) return;
+  _completed = true;
+  OnDisable();
+  RequireSave().TryRemoveDataByPrefix(_levelPath);
 }
 
 void LevelSaveController::OnLevelUnloading(WorldGraphManager*, corvane::SceneManagement::Runtime::SceneHandle*,

@@ -19,6 +19,10 @@
 //   is rewritten at once, while its objects are still whole: going back later finds the level as
 //   it was left, not as the last periodic save had it. The entry reaches the disk with the next
 //   save.
+// - Once the world graph completes the level, its entry is removed and the level saves nothing
+//   more, neither periodically nor when it unloads: a completed level is played again only when
+//   the chain comes back to it (after its last level the next start begins at the entry level),
+//   and then it starts afresh instead of with every purchase made and nothing left to do.
 // - Two listed objects with one GUID would both read the first one's record (a stockpile's
 //   goods twice): the later one is reported, naming both objects, and starts from its default;
 //   saving keeps only the first, as the save asset does for any repeated GUID.
@@ -81,6 +85,8 @@ class LevelSaveController : public engine::Component {
   CrossLevelSave& RequireSave() const;
   void OnLevelUnloading(corvane::SceneManagement::Runtime::WorldGraphManager* manager,
                         corvane::SceneManagement::Runtime::SceneHandle* handle, engine::Scene scene);
+  void OnLevelCompleted(corvane::SceneManagement::Runtime::WorldGraphManager* manager,
+                        corvane::SceneManagement::Runtime::SceneHandle* handle, engine::Scene scene);
 
   engine::Ref<CrossLevelSave> _openableSave;
   engine::Ref<corvane::MVVM::Runtime::DataModel> _worldItems;
@@ -90,6 +96,8 @@ class LevelSaveController : public engine::Component {
   std::string _levelPath;
   engine::Subscription _beforeSave;
   engine::Subscription _beforeUnload;
+  engine::Subscription _afterCompletion;
+  bool _completed = false;  // the world graph has completed the level: nothing more is saved
 };
 
 }  // namespace Game::Scripts::Runtime::Saving

@@ -23,7 +23,7 @@ using app_testing::RunCommand;
 
 constexpr int LEVEL_ONE_SECONDS = 25 * 60;
 constexpr int LEVEL_TWO_SECONDS = 50 * 60;
-constexpr double CUSTOMER_SECONDS = 15 * 60;  // as in autopilot_test.cpp
+constexpr double CUSTOMER_SECONDS = 5 * 60;  // as in autopilot_test.cpp
 
 TEST(AutopilotLevelTwoTest, PlaysOnIntoTheMarketHallAndCompletesItBuyingEverySpotInOrder) {
   app_testing::TempFolder temp;

@@ -7,9 +7,10 @@
 // the autopilot plays it as a steady player would and completes it in about 20, so the run gets
 // GAME_SECONDS, the top of the designed span, and the level must be completed within it.
 // CUSTOMER_SECONDS: a customer's visit takes a minute or two when the shelves it wants are
-// stocked, and up to about ten minutes while it waits for goods the player brings from another
-// floor; one inside for a quarter of an hour is stuck (waiting for an arrival that never comes
-// or for goods the store no longer makes, as the milk of a sold-out start pack).
+// stocked, and up to about three while it waits for goods the player brings from another floor
+// (the autopilot fetches first for a shelf its customers have waited at for over a minute); one
+// inside for five minutes has waited longer than a player would let it, or is stuck (waiting
+// for an arrival that never comes or for goods the store no longer makes).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -32,7 +33,7 @@ using app_testing::RunCommand;
 using Json = nlohmann::ordered_json;
 
 constexpr int GAME_SECONDS = 25 * 60;
-constexpr double CUSTOMER_SECONDS = 15 * 60;
+constexpr double CUSTOMER_SECONDS = 5 * 60;
 
 TEST(AutopilotTest, PlaysLevelOneToItsCompletionBuyingEverySpotInOrder) {
   app_testing::TempFolder temp;

@@ -41,22 +41,17 @@ int BrightCount(const PngImage& image, int level, int x0, int y0, int x1, int y1
   return hits;
 }
 
-// Sets _minCapacity of the player's UpgradeModule in level 1 of the copied content.
+// Sets _minCapacity of the player's UpgradeModule in level 1 of the copied content, through the
+// overrides of the player rig's instance.
 void LetThePlayerCarryNothing(const std::filesystem::path& content) {
   std::filesystem::path level = content / "scene_flow" / "scenes" / "level_01.json";
   nlohmann::json scene = nlohmann::json::parse(std::ifstream(level));
   int patched = 0;
-  std::function<void(nlohmann::json&)> walk = [&](nlohmann::json& object) {
-    if (object.contains("components"))
-      for (auto& component : object["components"])
-        if (component["type"] == "UpgradeModule") {
-          component["fields"]["_minCapacity"] = 0;
-          ++patched;
-        }
-    if (object.contains("children"))
-      for (auto& child : object["children"]) walk(child);
-  };
-  for (auto& object : scene["scene"]["objects"]) walk(object);
+  for (auto& object : scene["scene"]["objects"])
+    if (object.value("name", "") == "Player Rig" && object.contains("instance")) {
+      object["overrides"]["Player"]["UpgradeModule"]["_minCapacity"] = 0;
+      ++patched;
+    }
   ASSERT_EQ(patched, 1);
   std::ofstream(level) << scene.dump(1);
 }

@@ -4,7 +4,9 @@
 // the milk crate, the full-stack label (pure green backing in the copy) keeps clear of the
 // crate's panel, which stands at the same height. At the start the tutorial's first target,
 // the apple tree, is off screen to the right: its arrow stands inside the window at the right
-// edge, pointing that way.
+// edge, pointing that way. The widgets keep clear of the player's head (its cap and skin pure
+// cyan in the copy) where the player stands at a fixture with a low panel and on a purchasing
+// spot while it pays.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -21,8 +24,8 @@
 #include "tests/testing/repo_content.h"
 
 namespace {
-using app_testing::PngImage;
 using app_testing::OfHue;
+using app_testing::PngImage;
 using app_testing::Quote;
 namespace fs = std::filesystem;
 
@@ -44,6 +47,19 @@ class WorldWidgetsScreenshotTest : public ::testing::Test {
             ++patched;
           }
     ASSERT_EQ(patched, 1) << file;
+    std::ofstream(file) << j.dump(1);
+  }
+  // The colour of the named materials in a materials file.
+  static void SetMaterials(const fs::path& file, const std::vector<std::string>& ids,
+                           const std::vector<float>& colour) {
+    nlohmann::json j = nlohmann::json::parse(std::ifstream(file));
+    std::size_t patched = 0;
+    for (auto& asset : j["assets"])
+      if (std::find(ids.begin(), ids.end(), asset["id"].get<std::string>()) != ids.end()) {
+        asset["fields"]["color"] = colour;
+        ++patched;
+      }
+    ASSERT_EQ(patched, ids.size()) << file;
     std::ofstream(file) << j.dump(1);
   }
   // Calls patch on every object of level 1 in the copy.
@@ -71,6 +87,29 @@ class WorldWidgetsScreenshotTest : public ::testing::Test {
     return image;
   }
   static bool Blue(const PngImage& image, int x, int y) { return OfHue(image.At(x, y), 0, 0, 1); }
+  struct Hue {
+    float r, g, b;
+  };
+  // How many pixels have the hue (count) and how many of them have a pixel of the other hue
+  // within two pixels (the return value).
+  static int Touching(const PngImage& image, Hue hue, Hue other, int* count) {
+    int touching = 0;
+    *count = 0;
+    for (int y = 0; y < image.height; ++y)
+      for (int x = 0; x < image.width; ++x) {
+        if (!OfHue(image.At(x, y), hue.r, hue.g, hue.b)) continue;
+        ++*count;
+        bool touches = false;
+        for (int dy = -2; dy <= 2 && !touches; ++dy)
+          for (int dx = -2; dx <= 2 && !touches; ++dx) {
+            int nx = x + dx, ny = y + dy;
+            touches = nx >= 0 && ny >= 0 && nx < image.width && ny < image.height &&
+                      OfHue(image.At(nx, ny), other.r, other.g, other.b);
+          }
+        if (touches) ++touching;
+      }
+    return touching;
+  }
 
   app_testing::TempFolder data;
   fs::path content = data.Path() / "content";
@@ -108,28 +147,16 @@ TEST_F(WorldWidgetsScreenshotTest, TheFullStackLabelKeepsClearOfThePanelBesideIt
   });
   ASSERT_EQ(found, 1);
   PatchLevel([&](nlohmann::json& object) {
-    if (object.value("name", "") == "Player Rig") object["position"] = {crate - 0.2f, 0, 0};
-    if (object.contains("components"))
-      for (auto& component : object["components"])
-        if (component["type"] == "UpgradeModule") component["fields"]["_minCapacity"] = 0;
+    if (object.value("name", "") != "Player Rig") return;
+    object["position"] = {crate - 0.2f, 0, 0};
+    object["overrides"]["Player"]["UpgradeModule"]["_minCapacity"] = 0;
   });
   PngImage image = Screenshot("--seconds 3");
   ASSERT_TRUE(image.pixels);
   // Drawn over a panel, the label's edge would meet the panel's blue: no label green with blue
   // within two pixels of it.
-  int label = 0, covered = 0;
-  for (int y = 0; y < image.height; ++y)
-    for (int x = 0; x < image.width; ++x) {
-      if (!OfHue(image.At(x, y), 0, 1, 0)) continue;
-      ++label;
-      bool touches = false;
-      for (int dy = -2; dy <= 2; ++dy)
-        for (int dx = -2; dx <= 2; ++dx) {
-          int nx = x + dx, ny = y + dy;
-          touches = touches || (nx >= 0 && ny >= 0 && nx < image.width && ny < image.height && Blue(image, nx, ny));
-        }
-      if (touches) ++covered;
-    }
+  int label = 0;
+  int covered = Touching(image, {0, 1, 0}, {0, 0, 1}, &label);
   EXPECT_GT(label, 2000) << "the full-stack label shows";
   EXPECT_EQ(covered, 0) << "the label meets a panel";
 }
@@ -150,6 +177,52 @@ TEST_F(WorldWidgetsScreenshotTest, AtTheStartTheTutorialArrowPointsRightFromTheR
   EXPECT_GT(box, image.height / 40) << "the arrow's box";
   // Its rightmost columns are a tip: far narrower than the box.
   EXPECT_LT(yellow[static_cast<std::size_t>(right - 3)], box / 3);
+}
+
+TEST_F(WorldWidgetsScreenshotTest, WidgetsKeepClearOfThePlayersHead) {
+  // The player's cap, head and hands pure cyan; the price tags' backing pure green (the panels'
+  // is blue).
+  SetMaterials(content / "characters" / "player_materials.json", {"player_cap", "player_skin"}, {0, 1, 1});
+  SetBacking(content / "ui" / "price_tag.json", {0, 1, 0, 1});
+  struct Case {
+    const char* fixture;  // the player starts at this object's x, less the offset
+    float offset;
+    float played;  // game seconds the autopilot plays headless before the picture
+    Hue widget;    // the backing of the widget that shows there
+  };
+  // After 20 s the guided start is done and the milk shelf's spot (where the player spawns)
+  // shows its price while the player pays in.
+  const Case cases[] = {{"Milk Crate", 0.2f, 0, {0, 0, 1}}, {"Milk Shelf Spot", 0, 20, {0, 1, 0}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    fs::remove_all(data.Path() / "saves");
+    float x = 0;
+    int found = 0;
+    PatchLevel([&](nlohmann::json& object) {
+      if (object.value("name", "") == c.fixture && object.contains("position")) {
+        x = object["position"][0].get<float>();
+        ++found;
+      }
+    });
+    ASSERT_EQ(found, 1);
+    PatchLevel([&](nlohmann::json& object) {
+      if (object.value("name", "") == "Player Rig") object["position"] = {x - c.offset, 0, 0};
+    });
+    if (c.played > 0) {
+      auto r = app_testing::RunCommand(Quote(SHOPFLOOR_EXE) + " --headless --bot --seed 7 --seconds " +
+                                       std::to_string(c.played) + " --content " + Quote(content.string()) +
+                                       " --data-dir " + Quote((data.Path() / "saves").string()));
+      ASSERT_EQ(r.exitCode, 0) << r.out;
+    }
+    PngImage image = Screenshot("--seconds 3");
+    ASSERT_TRUE(image.pixels);
+    int head = 0;
+    int covered = Touching(image, {0, 1, 1}, c.widget, &head);
+    int widget = app_testing::HueCount(image, c.widget.r, c.widget.g, c.widget.b, 0, 0, image.width, image.height);
+    EXPECT_GT(head, 600) << "the player's head shows";
+    EXPECT_GT(widget, 2000) << "the widget shows";
+    EXPECT_EQ(covered, 0) << "the widget meets the player's head";
+  }
 }
 
 }  // namespace

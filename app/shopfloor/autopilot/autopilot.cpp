@@ -76,6 +76,7 @@ void Autopilot::BeforeFrame(double seconds) {
     Hold({});
     return;
   }
+  CountShortages(seconds);
   _player = engine::Ref<engine::Object>(static_cast<engine::Component*>(_view.movement));
   if (_hasGoal && _goal.target && !_targetAlive) _hasGoal = false;
   if (_hasGoal) {
@@ -104,6 +105,19 @@ void Autopilot::BeforeFrame(double seconds) {
                            ActionName(_goal.action), _goal.at.x, _goal.at.y, _view.balance, _view.stack.size());
   }
   Steer(seconds);
+}
+
+void Autopilot::CountShortages(double seconds) {
+  _nextShortSince.clear();
+  for (Container& shelf : _view.shelves) {
+    if (shelf.needed <= shelf.count) continue;
+    double since = seconds;
+    for (const ShortSince& s : _shortSince)
+      if (s.shelf == shelf.container) since = s.since;
+    shelf.shortFor = seconds - since;
+    _nextShortSince.push_back({shelf.container, since});
+  }
+  _shortSince.swap(_nextShortSince);
 }
 
 void Autopilot::Steer(double seconds) {

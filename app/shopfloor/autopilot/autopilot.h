@@ -16,6 +16,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "app/shopfloor/autopilot/goal.h"
 #include "app/shopfloor/autopilot/store_view.h"
@@ -54,6 +55,8 @@ class Autopilot {
   };
 
   Progress ProgressOf() const;
+  // Sets each shelf's shortFor from when its shortage began, as seen by the scans.
+  void CountShortages(double seconds);
   bool IsDone(const Progress& progress, double now) const;
   void Steer(double seconds);
   void Hold(const autopilot::Keys& keys);
@@ -72,6 +75,12 @@ class Autopilot {
   Progress _last;
   autopilot::Keys _held;
   std::int64_t _goalsChosen = 0;
+  struct ShortSince {
+    const void* shelf = nullptr;
+    double since = 0;
+  };
+  std::vector<ShortSince> _shortSince;  // the shelves short at the last scan, since when
+  std::vector<ShortSince> _nextShortSince;
 };
 
 }  // namespace shopfloor

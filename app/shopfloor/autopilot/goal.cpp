@@ -182,7 +182,10 @@ bool ChooseGoal(const StoreView& view, Goal& goal, const engine::Component* fetc
     std::vector<const Container*> needs;
     for (const Container& shelf : view.shelves)
       if (!shelf.maker && shelf.count < shelf.capacity) needs.push_back(&shelf);
-    std::stable_sort(needs.begin(), needs.end(), [](const Container* a, const Container* b) {
+    auto starving = [](const Container* c) { return Shortage(*c) > 0 && c->shortFor >= STARVING_SECONDS; };
+    std::stable_sort(needs.begin(), needs.end(), [&](const Container* a, const Container* b) {
+      if (starving(a) != starving(b)) return starving(a);
+      if (starving(a) && a->shortFor != b->shortFor) return a->shortFor > b->shortFor;
       if (Shortage(*a) != Shortage(*b)) return Shortage(*a) > Shortage(*b);
       return a->count * b->capacity < b->count * a->capacity;  // then the emptiest
     });

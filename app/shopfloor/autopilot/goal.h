@@ -8,7 +8,8 @@
 //   4. put the carried goods where they were fetched for, else where they are wanted most: the
 //      shelf short of what its customers still want, or the input tray of a maker whose shelf is;
 //   5. collect the money piles while the balance is short of the next spot (or a pile is big);
-//   6. fetch for the shelf shortest of what its customers want (then the emptiest): from a
+//   6. fetch for the shelf that has been short of what its customers want for longest once that
+//      passes STARVING_SECONDS, else for the one shortest of it (then the emptiest): from a
 //      source or a maker's output, or, when that output is empty, the good its input tray lacks;
 //   7. throw away a full stack nothing takes; otherwise collect any money, serve any queue or
 //      stand still.
@@ -22,6 +23,10 @@
 namespace shopfloor::autopilot {
 
 enum class Action { Take, Put, Serve, Collect, Pay, Discard, Wait };
+
+// A shelf short this long is fetched for before the shortest ones: its customers have waited
+// through several rounds of the shelves nearer at hand.
+constexpr double STARVING_SECONDS = 60.0;
 
 struct Goal {
   Action action = Action::Wait;

@@ -50,6 +50,7 @@ struct Container {
   int wanted = 0;                                 // customers with this shelf on their list
   int needed = 0;                                 // goods those customers still want from it
   Rt::Interactions::ItemsMaker* maker = nullptr;  // the maker fed by (or filling) this tray
+  double shortFor = 0;  // seconds it has been short of needed without a break (the autopilot's count)
 };
 
 struct Desk {

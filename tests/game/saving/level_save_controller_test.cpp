@@ -1,4 +1,5 @@
-// The level's restoring pass and its saves, through a whole run: start, save, quit, relaunch.
+// The level's restoring pass and its saves, through a whole run: start, save, quit, relaunch,
+// and what a completed level leaves behind.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +21,7 @@ namespace {
 using corvane::Saving::Runtime::Array;
 using corvane::Saving::Runtime::BinarySerializer;
 using corvane::Saving::Runtime::Value;
+using corvane::SceneManagement::Runtime::WorldGraphManager;
 using Game::Scripts::Runtime::Interactions::Openable::OpenableContentSave;
 using Game::Scripts::Runtime::InventorySystem::StockpileSave;
 using Game::Scripts::Runtime::Saving::CrossLevelSave;
@@ -65,7 +67,8 @@ std::string Level(const std::string& name, const std::vector<std::string>& guids
   nlohmann::json listed = nlohmann::json::array();
   for (std::size_t i = 0; i < guids.size(); ++i) {
     const std::string id = "o" + std::to_string(i);
-    objects.push_back({{"id", id}, {"name", "Content " + guids[i]},
+    objects.push_back({{"id", id},
+                       {"name", "Content " + guids[i]},
                        {"components", {{{"type", "PaidContent"}, {"fields", {{"_guid", guids[i]}}}}}}});
     listed.push_back({{"object", id}, {"component", "PaidContent"}});
   }
@@ -132,6 +135,29 @@ TEST_F(LevelSaveControllerTest, SavingOneLevelLeavesTheOthersEntryAsItWas) {
   EXPECT_EQ(LevelSave()->RuntimeMap().Keys(), (std::vector<std::string>{"Level_guid-l1", "Level_guid-l2"}));
 }
 
+TEST_F(LevelSaveControllerTest, ACompletedLevelSavesNothingMoreAndStartsAfreshWhenTheChainComesBack) {
+  StartStore();
+  Content("a")->progress = 5;
+  SaveAll();
+  WorldGraphManager::TryCompleteLevel();
+  EXPECT_TRUE(LevelSave()->RuntimeMap().Keys().empty()) << "its entry is gone";
+  LoadNextLevel();  // L1 unloads without writing its entry again
+  ASSERT_EQ(CurrentLevel(), "guid-l2");
+  Content("c")->progress = 9;
+  SaveAll();
+  EXPECT_TRUE(FileRecords("Level_guid-l1").Keys().empty());
+  EXPECT_EQ(LevelSave()->RuntimeMap().Keys(), (std::vector<std::string>{"Level_guid-l2"}));
+  // L2 is the chain's last level: completed, it still runs until the game quits, saving nothing.
+  WorldGraphManager::TryCompleteLevel();
+  Content("c")->progress = 11;
+  SaveAll();
+  EXPECT_TRUE(LevelSave()->RuntimeMap().Keys().empty());
+  g_calls.clear();
+  Restart();
+  ASSERT_EQ(CurrentLevel(), "guid-l1");
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"b default", "a default"}));
+}
+
 TEST_F(LevelSaveControllerTest, ARecordOfAnotherKindFallsBackToTheDefaultWithALogLine) {
   StartStore();
   Content("a")->progress = 5;
@@ -148,8 +174,9 @@ TEST_F(LevelSaveControllerTest, ARecordOfAnotherKindFallsBackToTheDefaultWithALo
   g_calls.clear();
   Restart();
   EXPECT_EQ(g_calls, (std::vector<std::string>{"b loaded 7", "a default"}));
-  EXPECT_TRUE(log.Contains("LevelSaveController: the record under a is a Game.Scripts.Runtime.InventorySystem.StockpileSave, "
-                           "which that object does not read; it starts from its default."));
+  EXPECT_TRUE(
+      log.Contains("LevelSaveController: the record under a is a Game.Scripts.Runtime.InventorySystem.StockpileSave, "
+                   "which that object does not read; it starts from its default."));
 }
 
 TEST_F(LevelSaveControllerTest, TwoObjectsWithOneGuidSaveOnlyTheFirst) {
@@ -158,10 +185,11 @@ TEST_F(LevelSaveControllerTest, TwoObjectsWithOneGuidSaveOnlyTheFirst) {
   dynamic_cast<PaidContent*>(LevelSaveController::Instance()->SavableObjects()[2])->progress = 4;
   SaveAll();
   // Reported by name when the level loads, and by GUID when it saves.
-  EXPECT_EQ(log.Texts(engine::LogType::Error),
-            (std::vector<std::string>{
-                "LevelSaveController: Content a has the GUID a of Content a; it starts from its default and is not saved.",
-                "a already has in saves!"}));
+  EXPECT_EQ(
+      log.Texts(engine::LogType::Error),
+      (std::vector<std::string>{
+          "LevelSaveController: Content a has the GUID a of Content a; it starts from its default and is not saved.",
+          "a already has in saves!"}));
   CrossLevelSave::Records saved = FileRecords("Level_guid-l1");
   EXPECT_EQ(saved.Keys(), (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(saved.At("a").As<OpenableContentSave>().progress, 3);
@@ -175,8 +203,9 @@ TEST_F(LevelSaveControllerTest, EntriesThatAreNotSavableObjectsAreReportedAndLef
   fields["_savableObjects"].push_back(nullptr);
   Start(j.dump(), Level("L2", {"c"}));
   EXPECT_EQ(log.Texts(engine::LogType::Error),
-            (std::vector<std::string>{"LevelSaveController: entry 1 of _savableObjects is not a savable object; it is not saved.",
-                                      "LevelSaveController: entry 2 of _savableObjects is missing; it is not saved."}));
+            (std::vector<std::string>{
+                "LevelSaveController: entry 1 of _savableObjects is not a savable object; it is not saved.",
+                "LevelSaveController: entry 2 of _savableObjects is missing; it is not saved."}));
   EXPECT_EQ(LevelSaveController::Instance()->SavableObjects().size(), 1u);
 }
 
@@ -207,11 +236,11 @@ TEST_F(DamagedLevelSaveTest, ADamagedFileIsKeptAsideAndTheLevelStartsFromItsDefa
     std::vector<std::uint8_t> bytes;
     const char* says;
   };
-  const Case cases[] = {
-      {"truncated", truncated, ": offset "},
-      {"foreign class", foreign,
-       "Openable.XpenableContentSave (Game.Scripts.Runtime, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null) is not "
-       "allowed in save files"}};
+  const Case cases[] = {{"truncated", truncated, ": offset "},
+                        {"foreign class", foreign,
+                         "Openable.XpenableContentSave (Game.Scripts.Runtime, Version=0.0.0.0, Culture=neutral, "
+                         "PublicKeyToken=null) is not "
+                         "allowed in save files"}};
   for (const Case& c : cases) {
     WriteSaveFile(c.bytes);
     g_calls.clear();
@@ -221,7 +250,8 @@ TEST_F(DamagedLevelSaveTest, ADamagedFileIsKeptAsideAndTheLevelStartsFromItsDefa
     EXPECT_TRUE(driver->StartupFailures().empty()) << c.name;
     bool said = false;
     for (const std::string& line : log.Texts(engine::LogType::Error))
-      said = said || (line.find(SaveFile().generic_string()) != std::string::npos && line.find(c.says) != std::string::npos);
+      said = said ||
+             (line.find(SaveFile().generic_string()) != std::string::npos && line.find(c.says) != std::string::npos);
     EXPECT_TRUE(said) << c.name;
     fs::path kept = SaveFile().string() + ".damaged";
     ASSERT_TRUE(fs::exists(kept)) << c.name;

@@ -2,10 +2,14 @@
 // that the camera sees or not: off screen it stands inside the view at the edge nearest the
 // target with its pointer beside its body, turned toward it; in view it stands over the
 // target with the pointer as authored (its body moved in from the side of the view when it
-// would cross it), also after going back to the pool from the edge.
+// would cross it), also after going back to the pool from the edge. Crossing the edge of the
+// view, the widget glides from one place to the other instead of jumping.
 #include "game/ui/widgets/off_screen_pointer.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "engine/game_object.h"
 #include "engine/input.h"
@@ -155,6 +159,7 @@ TEST_F(OffScreenPointerTest, InViewItStandsOverTheTargetWithThePointerAsAuthored
   target->GetTransform().SetPosition({1, 1, 0});
   Step();
   EXPECT_FALSE(widget->IsAtEdge());
+  Steps(static_cast<int>(OffScreenPointer::BLEND_SECONDS * 60) + 2);  // past the glide
   EXPECT_EQ(widget->GetTransform().Position(), (Vector3{1, 1, 0}));
   RectTransform* pointer = Part(widget, "pointer");
   EXPECT_EQ(pointer->AnchoredPosition(), (Vector2{0, 14}));
@@ -171,6 +176,43 @@ TEST_F(OffScreenPointerTest, InViewItStandsOverTheTargetWithThePointerAsAuthored
   EXPECT_FALSE(again->IsAtEdge());
   EXPECT_EQ(pointer->AnchoredPosition(), (Vector2{0, 14}));
   EXPECT_NEAR(PointsAt(again).y, -1, 1e-5f);
+}
+
+TEST_F(OffScreenPointerTest, CrossingTheEdgeItGlidesInsteadOfJumping) {
+  // The target walks into the view from the right, 0.02 a frame (under 2 pixels), and out again.
+  target->GetTransform().SetPosition({3.7f, 1, 0});
+  OffScreenPointer* widget = Show();
+  Step();
+  ASSERT_TRUE(widget->IsAtEdge());
+  auto body = [&] {
+    auto c = Part(widget, "body")->WorldCorners();
+    return OnScreen((c[0] + c[2]) * 0.5f);
+  };
+  auto pointer = [&] { return OnScreen(Part(widget, "pointer")->GetTransform().Position()); };
+  Vector2 lastBody = body(), lastPointer = pointer();
+  float bodyStep = 0, pointerStep = 0;
+  bool crossed = false;
+  auto walk = [&](float from, float to) {
+    const int frames = static_cast<int>(std::abs(to - from) / 0.02f);
+    for (int i = 1; i <= frames; ++i) {
+      target->GetTransform().SetPosition({from + (to - from) * static_cast<float>(i) / frames, 1, 0});
+      bool wasAtEdge = widget->IsAtEdge();
+      Step();
+      crossed = crossed || wasAtEdge != widget->IsAtEdge();
+      bodyStep = std::max(bodyStep, (body() - lastBody).Magnitude());
+      pointerStep = std::max(pointerStep, (pointer() - lastPointer).Magnitude());
+      lastBody = body();
+      lastPointer = pointer();
+    }
+  };
+  walk(3.7f, 2.2f);
+  EXPECT_TRUE(crossed);
+  EXPECT_FALSE(widget->IsAtEdge());
+  EXPECT_NEAR(pointer().x, OnScreen({2.2f, 1, 0}).x, 0.5f) << "over the target once the glide is over";
+  walk(2.2f, 3.7f);
+  EXPECT_TRUE(widget->IsAtEdge());
+  EXPECT_LT(bodyStep, 12.0f) << "the body's largest move in a frame, in pixels";
+  EXPECT_LT(pointerStep, 16.0f) << "the pointer's largest move in a frame, in pixels";
 }
 
 }  // namespace
