@@ -17,17 +17,38 @@ function(shopfloor_library name)
   add_library(${name} SHARED ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-  set_target_properties(${name} PROPERTIES OUTPUT_NAME shopfloor_${name})
-  # The formatting library and the standard headers every layer uses, parsed once per library.
-  target_precompile_headers(${name} PRIVATE <fmt/format.h> <functional> <map> <memory> <string> <unordered_map> <vector>)
+  # No <name>_EXPORTS macro (the libraries export every symbol): the libraries' compile lines
+  # then differ in nothing a precompiled header depends on.
+  set_target_properties(${name} PROPERTIES OUTPUT_NAME shopfloor_${name} DEFINE_SYMBOL "")
+  # The formatting library and the standard headers every layer uses, precompiled once: the
+  # engine's, which the other libraries reuse (see SHOPFLOOR_SHARED_PCH below).
+  if(name STREQUAL engine OR NOT SHOPFLOOR_SHARED_PCH)
+    target_precompile_headers(${name} PRIVATE <fmt/format.h> <functional> <map> <memory> <string> <unordered_map> <vector>)
+  else()
+    target_precompile_headers(${name} REUSE_FROM engine)
+  endif()
   shopfloor_unity(${name})
 endfunction()
 
+# Precompiled headers are shared between targets (one for the libraries, one for the test
+# suites and benchmarks) with GCC, which checks that each reuse is valid (-Winvalid-pch is an
+# error under -Werror); other compilers (the fuzz build's clang) keep one per target.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  set(SHOPFLOOR_SHARED_PCH ON)
+else()
+  set(SHOPFLOOR_SHARED_PCH OFF)
+endif()
+
 # shopfloor_test_headers(<target>): the test framework, the JSON library and the common standard
-# headers precompiled once per suite instead of parsed once per file.
+# headers, precompiled once: shopfloor_testing (tests/CMakeLists.txt), which every suite and
+# benchmark links, holds them, the others reuse its.
 function(shopfloor_test_headers target)
-  target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <nlohmann/json.hpp> <fmt/format.h>
-    <functional> <map> <memory> <string> <unordered_map> <vector>)
+  if(target STREQUAL shopfloor_testing OR NOT SHOPFLOOR_SHARED_PCH)
+    target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <nlohmann/json.hpp> <fmt/format.h>
+      <functional> <map> <memory> <string> <unordered_map> <vector>)
+  else()
+    target_precompile_headers(${target} REUSE_FROM shopfloor_testing)
+  endif()
 endfunction()
 
 # shopfloor_test_suite(<folder> [DEPS targets...])
