@@ -3,8 +3,8 @@
 // stick's base and knob under the finger. A copy of the content whose player can carry nothing
 // keeps the full-stack label ("MAX") over the player's stack from the first frame. A copy whose
 // player starts at the apple tree, which regrows fast, shows apples on the player's stack. Held
-// right for 8 s the player walks to the right end of the ground floor and stands there, in the
-// store.
+// right or left for 8 s the player walks to that end of the ground floor and stands there in
+// view, and the view ends at the building's walls.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -130,17 +130,25 @@ TEST(PlayerScreenshotTest, ThePlayerAtTheAppleTreeCarriesApples) {
   EXPECT_GT(HueCount(image, 0.86f, 0.16f, 0.16f, 190, 440, 380, 640), 300) << "full-stack label";
 }
 
-TEST(PlayerScreenshotTest, HeldRightForEightSecondsThePlayerStandsAtTheStoresEnd) {
-  app_testing::TempFolder data;
-  // A full push right from the start, held to the end of the run: at 5.5 units a second the
-  // player reaches the ground floor's end (x = 21) from x = -4.5 after under 5 s.
-  PngImage image = Shoot(RepoContent(), data, "--seconds 8 --drag 200,820,380,820");
-  ASSERT_TRUE(image.pixels);
-  // The player's uniform in the middle column, on the ground floor (lower half).
-  EXPECT_GT(HueCount(image, 0.98f, 0.55f, 0.10f, 200, 480, 340, 880), 400) << "player";
-  // The store's back wall fills the left of the picture; the sky does not fill it all.
-  EXPECT_GT(HueCount(image, 0.93f, 0.86f, 0.7f, 0, 240, 260, 720), 40000) << "back wall";
-  EXPECT_LT(HueCount(image, 0.55f, 0.75f, 0.92f, 0, 80, 540, 700), 540 * 620 * 3 / 4) << "sky";
+TEST(PlayerScreenshotTest, HeldToEitherEndThePlayerStandsInViewAndTheViewEndsAtTheWalls) {
+  // A full push from the start, held to the end of the run: at 5.5 units a second the player
+  // reaches either end of the ground floor (x = -15 or 21) from x = -4.5 within 5 s. The camera
+  // stops short of the ends, so the player stands off the middle, toward that end.
+  struct Case {
+    const char* drag;
+    int playerFrom, playerTo;  // the columns the player's uniform is in
+  };
+  const Case cases[] = {{"200,820,380,820", 380, 540}, {"380,820,200,820", 0, 160}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.drag);
+    app_testing::TempFolder data;
+    PngImage image = Shoot(RepoContent(), data, std::string("--seconds 8 --drag ") + c.drag);
+    ASSERT_TRUE(image.pixels);
+    EXPECT_GT(HueCount(image, 0.98f, 0.55f, 0.10f, c.playerFrom, 600, c.playerTo, 800), 400) << "player";
+    // Under the roof (its underside at about y = 240) the building fills the picture: no sky
+    // beside the back wall.
+    EXPECT_LT(HueCount(image, 0.55f, 0.75f, 0.92f, 0, 240, 540, 800), 20) << "sky past the building's end";
+  }
 }
 
 }  // namespace

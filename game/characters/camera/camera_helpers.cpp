@@ -11,6 +11,7 @@ void CameraFollower::LateUpdate() {
   engine::GameObject* target = _target.Get();
   if (!target) return;
   engine::Vector3 p = target->GetTransform().Position();
+  if (_bounds) p = engine::Vector3::Min(engine::Vector3::Max(p, _bounds.value.min), _bounds.value.max);
   GetTransform().SetPosition({p.x * _accessAxis.x, p.y * _accessAxis.y, p.z * _accessAxis.z});
 }
 

@@ -20,6 +20,13 @@ struct LastCanvas {
   engine::Ref<WorldCanvasHelper> instance;
 };
 
+// The instance takes its target's world position and, as local scale, its world scale.
+void Glue(engine::GameObject* instance, const engine::GameObject* target) {
+  engine::Transform& t = instance->GetTransform();
+  t.SetPosition(target->GetTransform().Position());
+  t.SetLocalScale(target->GetTransform().LossyScale());
+}
+
 void ResetPlacement(engine::GameObject* object) {
   engine::Transform& t = object->GetTransform();
   t.SetLocalPosition({0, 0, 0});
@@ -70,6 +77,9 @@ engine::GameObject* WorldCanvasHelper::Link(engine::GameObject* uiTemplate, engi
   link.linkObject = engine::Ref<engine::GameObject>(instance);
   link.pooled = engine::Ref<engine::Component>(element);
   _linkDatas.Set(instance, link);
+  // At its target from the start: a frame may be drawn before the next after-update call (the
+  // first frame of a level), and the front-end keeps widgets apart from where they are drawn.
+  if (engine::GameObject* t = link.target.Get()) Glue(instance, t);
   return instance;
 }
 
@@ -108,10 +118,7 @@ void WorldCanvasHelper::LateUpdate() {
     LinkData& link = entry.second;
     engine::GameObject* target = link.target.Get();
     engine::GameObject* instance = link.linkObject.Get();
-    if (!target || !instance) continue;
-    engine::Transform& t = instance->GetTransform();
-    t.SetPosition(target->GetTransform().Position());
-    t.SetLocalScale(target->GetTransform().LossyScale());
+    if (target && instance) Glue(instance, target);
   }
 }
 

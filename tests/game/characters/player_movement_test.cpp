@@ -151,6 +151,36 @@ TEST_F(PlayerMovementTest, TheCameraFollowsThePlayerAlongX) {
   EXPECT_EQ(rig.z, 0);
 }
 
+TEST_F(PlayerMovementTest, TheCameraStopsAtTheFacesOfItsBounds) {
+  StandOnFloor();
+  GameObject* camera = GameObject::Create("camera rig");
+  auto* follower = camera->AddComponent<ch::CameraFollower>();
+  follower->Setup(character->GetGameObject(), {1, 1, 0});
+  follower->SetBounds({{-2, 0.5f, -1}, {3, 2, 1}});
+  struct Case {
+    float stickX;
+    int frames;
+    float rigX;  // where the rig stands once the player has walked; NaN: at the player
+  };
+  const float AT_PLAYER = std::nanf("");
+  const Case cases[] = {{1, 20, AT_PLAYER}, {1, 60, 3}, {-1, 45, AT_PLAYER}, {-1, 90, -2}};
+  for (const Case& c : cases) {
+    stick->Hold({c.stickX, 0});
+    Steps(c.frames, DT);
+    Vector3 rig = camera->GetTransform().Position();
+    SCOPED_TRACE(Position().x);
+    if (std::isnan(c.rigX)) {
+      ASSERT_GT(Position().x, -2);
+      ASSERT_LT(Position().x, 3);
+      EXPECT_EQ(rig.x, Position().x);
+    } else {
+      EXPECT_EQ(rig.x, c.rigX);
+    }
+    EXPECT_EQ(rig.y, 0.5f) << "the floor lies under the bounds";
+    EXPECT_EQ(rig.z, 0);
+  }
+}
+
 TEST_F(PlayerMovementTest, LabelsTurnTheirFaceToTheCamera) {
   GameObject* cameraObject = GameObject::Create("camera");
   cameraObject->GetTransform().SetPosition({0, 4, -10});

@@ -57,6 +57,16 @@ TEST_F(WorldCanvasHelperTest, LayersOfHigherPriorityComeLaterAndDrawOver) {
   EXPECT_EQ(canvas->GetPriorityParent(2), high);
 }
 
+TEST_F(WorldCanvasHelperTest, AnInstanceStandsAtItsTargetAsSoonAsItIsHandedOut) {
+  // A level's first frame can be drawn before the canvas's next after-update call: instances
+  // left where their pool keeps them would all stand at one place for that frame.
+  GameObject* label = Template("label", 0);
+  GameObject* shelf = Target("shelf", {6, 4, 1}, {0.5f, 0.5f, 0.5f});
+  GameObject* instance = canvas->GetAndLink(label, &shelf->GetTransform());
+  EXPECT_EQ(instance->GetTransform().Position(), (Vector3{6, 4, 1}));
+  EXPECT_EQ(instance->GetTransform().LocalScale(), (Vector3{0.5f, 0.5f, 0.5f}));
+}
+
 TEST_F(WorldCanvasHelperTest, AReturnedInstanceHandedOutAgainFollowsOnlyItsNewTarget) {
   GameObject* label = Template("label", 0);
   GameObject* first = Target("first", {1, 2, 3}, {2, 2, 2});
