@@ -5,8 +5,8 @@
 // crate's panel, which stands at the same height. At the start the tutorial's first target,
 // the apple tree, is off screen to the right: its arrow stands inside the window at the right
 // edge, pointing that way. The widgets keep clear of the player's head (its cap and skin pure
-// cyan in the copy) where the player stands at a fixture with a low panel and on a purchasing
-// spot while it pays.
+// cyan in the copy) where the player stands at a fixture with a low panel (on the ground floor
+// and on the upper floor) and on a purchasing spot while it pays.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -191,29 +191,37 @@ TEST_F(WorldWidgetsScreenshotTest, WidgetsKeepClearOfThePlayersHead) {
     Hue widget;    // the backing of the widget that shows there
   };
   // After 20 s the guided start is done and the milk shelf's spot (where the player spawns)
-  // shows its price while the player pays in.
-  const Case cases[] = {{"Milk Crate", 0.2f, 0, {0, 0, 1}}, {"Milk Shelf Spot", 0, 20, {0, 1, 0}}};
+  // shows its price while the player pays in. After 480 s the upper floor is open: there the
+  // camera stands at the floor's height, below the panels, so a panel as low as the crate's
+  // would come down over the head at the flour sacks.
+  const Case cases[] = {{"Milk Crate", 0.2f, 0, {0, 0, 1}},
+                        {"Milk Shelf Spot", 0, 20, {0, 1, 0}},
+                        {"Flour Sacks", 0.2f, 480, {0, 0, 1}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fixture);
     fs::remove_all(data.Path() / "saves");
-    float x = 0;
-    int found = 0;
-    PatchLevel([&](nlohmann::json& object) {
-      if (object.value("name", "") == c.fixture && object.contains("position")) {
-        x = object["position"][0].get<float>();
-        ++found;
-      }
-    });
-    ASSERT_EQ(found, 1);
-    PatchLevel([&](nlohmann::json& object) {
-      if (object.value("name", "") == "Player Rig") object["position"] = {x - c.offset, 0, 0};
-    });
     if (c.played > 0) {
       auto r = app_testing::RunCommand(Quote(SHOPFLOOR_EXE) + " --headless --bot --seed 7 --seconds " +
                                        std::to_string(c.played) + " --content " + Quote(content.string()) +
                                        " --data-dir " + Quote((data.Path() / "saves").string()));
       ASSERT_EQ(r.exitCode, 0) << r.out;
     }
+    nlohmann::json at;
+    int found = 0;
+    PatchLevel([&](nlohmann::json& object) {
+      if (object.value("name", "") == c.fixture && object.contains("position")) {
+        at = object["position"];
+        ++found;
+      }
+    });
+    ASSERT_EQ(found, 1);
+    nlohmann::json player = {at[0].get<float>() - c.offset, at[1].get<float>(), 0};
+    nlohmann::json start;
+    PatchLevel([&](nlohmann::json& object) {
+      if (object.value("name", "") != "Player Rig") return;
+      start = object["position"];
+      object["position"] = player;
+    });
     PngImage image = Screenshot("--seconds 3");
     ASSERT_TRUE(image.pixels);
     int head = 0;
@@ -222,6 +230,9 @@ TEST_F(WorldWidgetsScreenshotTest, WidgetsKeepClearOfThePlayersHead) {
     EXPECT_GT(head, 600) << "the player's head shows";
     EXPECT_GT(widget, 2000) << "the widget shows";
     EXPECT_EQ(covered, 0) << "the widget meets the player's head";
+    PatchLevel([&](nlohmann::json& object) {
+      if (object.value("name", "") == "Player Rig") object["position"] = start;
+    });
   }
 }
 
