@@ -194,9 +194,8 @@ TEST_F(WorldWidgetsScreenshotTest, WidgetsKeepClearOfThePlayersHead) {
   // shows its price while the player pays in. After 480 s the upper floor is open: there the
   // camera stands at the floor's height, below the panels, so a panel as low as the crate's
   // would come down over the head at the flour sacks.
-  const Case cases[] = {{"Milk Crate", 0.2f, 0, {0, 0, 1}},
-                        {"Milk Shelf Spot", 0, 20, {0, 1, 0}},
-                        {"Flour Sacks", 0.2f, 480, {0, 0, 1}}};
+  const Case cases[] = {
+      {"Milk Crate", 0.2f, 0, {0, 0, 1}}, {"Milk Shelf Spot", 0, 20, {0, 1, 0}}, {"Flour Sacks", 0.2f, 480, {0, 0, 1}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fixture);
     fs::remove_all(data.Path() / "saves");
