@@ -73,7 +73,7 @@ std::string ArrayTypeName(const Nrbf::MemberType& e) {
     case BinaryType::String: return "System.String[]";
     case BinaryType::Object: return "System.Object[]";
     case BinaryType::SystemClass:
-    case BinaryType::Class: return e.className + "[]";
+    case BinaryType::Class: return std::string(e.className) + "[]";
     case BinaryType::ObjectArray: return "System.Object[][]";
     case BinaryType::StringArray: return "System.String[][]";
     case BinaryType::PrimitiveArray: return "System." + std::string(Nrbf::PrimitiveTypeName(e.primitive)) + "[][]";

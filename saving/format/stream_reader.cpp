@@ -59,6 +59,10 @@ class Reader {
     std::size_t expected = std::min<std::size_t>(_b.size() / 24, 1u << 16);
     _s.objects.reserve(expected);
     _s.byId.Reserve(expected);
+    // Texts take at most the stream's bytes, and slots about one per 8 bytes; the blocks are
+    // claimed, not touched, so a guess too large costs no memory that is used.
+    _s.texts.Reserve(std::min<std::size_t>(_b.size(), 1u << 20));
+    _s.slotStore.Reserve(std::min<std::size_t>(_b.size() / 8 + 16, 1u << 16));
     _context = Context::Named("SerializedStreamHeader");
     std::uint64_t start = _pos;
     if (U8() != static_cast<std::uint8_t>(RecordType::SerializedStreamHeader))
@@ -95,21 +99,27 @@ class Reader {
 
   std::uint64_t Left() const { return _b.size() - _pos; }
   void Need(std::uint64_t n) const {
-    if (Left() < n)
-      Fail(_pos, fmt::format("unexpected end of the stream inside {} ({} more bytes needed, {} left)", ContextText(), n, Left()));
+    if (Left() < n) [[unlikely]]
+      FailShort(n);
+  }
+  [[noreturn, gnu::noinline, gnu::cold]] void FailShort(std::uint64_t n) const {
+    Fail(_pos, fmt::format("unexpected end of the stream inside {} ({} more bytes needed, {} left)", ContextText(), n, Left()));
   }
   std::uint8_t U8() {
     Need(1);
     return _b[_pos++];
   }
-  std::uint64_t Fixed(int size) {
-    Need(static_cast<std::uint64_t>(size));
+  // size little-endian bytes (1, 2, 4 or 8).
+  template <int SIZE>
+  std::uint64_t Bytes() {
+    Need(SIZE);
+    const std::uint8_t* p = _b.data() + _pos;
     std::uint64_t v = 0;
-    for (int i = 0; i < size; ++i) v |= static_cast<std::uint64_t>(_b[_pos + i]) << (8 * i);
-    _pos += static_cast<std::size_t>(size);
+    for (int i = 0; i < SIZE; ++i) v |= static_cast<std::uint64_t>(p[i]) << (8 * i);
+    _pos += SIZE;
     return v;
   }
-  std::int32_t I32() { return static_cast<std::int32_t>(static_cast<std::uint32_t>(Fixed(4))); }
+  std::int32_t I32() { return static_cast<std::int32_t>(static_cast<std::uint32_t>(Bytes<4>())); }
 
   // A count or length: not negative and, at minUnit bytes per unit, within the bytes left.
   std::int32_t Count(const char* what, std::uint64_t minUnit) {
@@ -159,38 +169,52 @@ class Reader {
     return p;
   }
 
+  // Signed kinds are kept sign-extended, so AsInt64 reads them directly.
+  template <class Signed>
+  static std::uint64_t Extend(std::uint64_t bits) {
+    return static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<Signed>(bits)));
+  }
+
   Primitive ReadPrimitive(PrimitiveType type) {
     Primitive p;
     p.type = type;
-    if (type == PrimitiveType::Decimal) {
-      p = _s.AddDecimal(String());
-    } else if (type == PrimitiveType::Char) {
-      std::uint64_t at = _pos;
-      std::uint8_t b0 = U8();
-      std::uint32_t cp;
-      if (b0 < 0x80) {
-        cp = b0;
-      } else {
-        int extra = (b0 & 0xE0) == 0xC0 ? 1 : (b0 & 0xF0) == 0xE0 ? 2 : -1;
-        if (extra < 0) Fail(at, "invalid UTF-8 in a Char value");
-        cp = b0 & (extra == 1 ? 0x1F : 0x0F);
-        for (int i = 0; i < extra; ++i) {
-          std::uint8_t b = U8();
-          if ((b & 0xC0) != 0x80) Fail(at, "invalid UTF-8 in a Char value");
-          cp = (cp << 6) | (b & 0x3F);
-        }
-      }
-      p.bits = cp;
-    } else {
-      int size = PrimitiveSize(type);
-      p.bits = Fixed(size);
-      // Signed kinds are kept sign-extended, so AsInt64 reads them directly.
-      if (type == PrimitiveType::SByte) p.bits = static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<std::int8_t>(p.bits)));
-      if (type == PrimitiveType::Int16) p.bits = static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<std::int16_t>(p.bits)));
-      if (type == PrimitiveType::Int32) p.bits = static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<std::int32_t>(p.bits)));
-      if (type == PrimitiveType::Boolean && p.bits > 1) Fail(_pos - 1, "a Boolean value is neither 0 nor 1");
+    switch (type) {
+      case PrimitiveType::Boolean:
+        p.bits = Bytes<1>();
+        if (p.bits > 1) Fail(_pos - 1, "a Boolean value is neither 0 nor 1");
+        break;
+      case PrimitiveType::Byte: p.bits = Bytes<1>(); break;
+      case PrimitiveType::SByte: p.bits = Extend<std::int8_t>(Bytes<1>()); break;
+      case PrimitiveType::Int16: p.bits = Extend<std::int16_t>(Bytes<2>()); break;
+      case PrimitiveType::UInt16: p.bits = Bytes<2>(); break;
+      case PrimitiveType::Int32: p.bits = Extend<std::int32_t>(Bytes<4>()); break;
+      case PrimitiveType::UInt32:
+      case PrimitiveType::Single: p.bits = Bytes<4>(); break;
+      case PrimitiveType::Int64:
+      case PrimitiveType::UInt64:
+      case PrimitiveType::Double:
+      case PrimitiveType::TimeSpan:
+      case PrimitiveType::DateTime: p.bits = Bytes<8>(); break;
+      case PrimitiveType::Decimal: p = _s.AddDecimal(String()); break;
+      case PrimitiveType::Char: p.bits = ReadChar(); break;
+      default: break;  // no value bytes (kinds PrimitiveKind refuses)
     }
     return p;
+  }
+
+  std::uint32_t ReadChar() {
+    std::uint64_t at = _pos;
+    std::uint8_t b0 = U8();
+    if (b0 < 0x80) return b0;
+    int extra = (b0 & 0xE0) == 0xC0 ? 1 : (b0 & 0xF0) == 0xE0 ? 2 : -1;
+    if (extra < 0) Fail(at, "invalid UTF-8 in a Char value");
+    std::uint32_t cp = b0 & (extra == 1 ? 0x1F : 0x0F);
+    for (int i = 0; i < extra; ++i) {
+      std::uint8_t b = U8();
+      if ((b & 0xC0) != 0x80) Fail(at, "invalid UTF-8 in a Char value");
+      cp = (cp << 6) | (b & 0x3F);
+    }
+    return cp;
   }
 
   void ReadLibrary(std::uint64_t start) {
@@ -214,9 +238,9 @@ class Reader {
     switch (type) {
       case BinaryType::Primitive:
       case BinaryType::PrimitiveArray: t.primitive = PrimitiveKind("a member type"); break;
-      case BinaryType::SystemClass: t.className = String(); break;
+      case BinaryType::SystemClass: t.className = _s.texts.Add(StringView()); break;
       case BinaryType::Class: {
-        t.className = String();
+        t.className = _s.texts.Add(StringView());
         std::uint64_t at = _pos;
         t.libraryId = I32();
         CheckLibrary(at, t.libraryId);
@@ -245,7 +269,7 @@ class Reader {
     o.record = type;
     o.offset = start;
     if (!_pendingLibraries.empty()) {
-      o.libraries = std::move(_pendingLibraries);
+      o.libraries = _s.KeepLibraries(_pendingLibraries);
       _pendingLibraries.clear();
     }
     return static_cast<std::uint32_t>(_s.objects.size() - 1);
@@ -322,9 +346,13 @@ class Reader {
         at = _pos;
         std::int32_t rank = I32();
         if (rank < 1 || rank > 32) Fail(at, fmt::format("invalid array rank {}", rank));
-        for (std::int32_t i = 0; i < rank; ++i) o.lengths.push_back(Count("array length", 0));
-        if (o.arrayType >= BinaryArrayType::SingleOffset)
-          for (std::int32_t i = 0; i < rank; ++i) o.lowerBounds.push_back(I32());
+        std::int32_t bounds[32];
+        for (std::int32_t i = 0; i < rank; ++i) bounds[i] = Count("array length", 0);
+        o.lengths = _s.KeepNumbers(std::span<const std::int32_t>(bounds, static_cast<std::size_t>(rank)));
+        if (o.arrayType >= BinaryArrayType::SingleOffset) {
+          for (std::int32_t i = 0; i < rank; ++i) bounds[i] = I32();
+          o.lowerBounds = _s.KeepNumbers(std::span<const std::int32_t>(bounds, static_cast<std::size_t>(rank)));
+        }
         o.elementType = ReadTypeInfo(ReadBinaryType());
         Register(start, o.id, index);
         std::int64_t count = 1;
@@ -345,7 +373,7 @@ class Reader {
         _s.objects[index].id = I32();
         std::uint64_t at = _pos;
         std::int32_t length = Count("array length", 0);
-        _s.objects[index].lengths = {length};
+        _s.objects[index].lengths = _s.KeepNumbers({length});
         Register(start, _s.objects[index].id, index);
         if (type == RecordType::ArraySinglePrimitive) {
           PrimitiveType p = PrimitiveKind("ArraySinglePrimitive");
@@ -364,20 +392,20 @@ class Reader {
   }
 
   void ReadMembers(std::uint32_t index, int depth) {
-    const ClassMeta& meta = _s.classes[_s.objects[index].meta];
-    std::size_t count = meta.memberNames.size();
-    std::vector<Slot> slots;
-    slots.reserve(count);
+    std::uint32_t metaIndex = _s.objects[index].meta;
+    std::size_t count = _s.classes[metaIndex].memberNames.size();
+    // Members are collected on the stack the arrays use (a member may be a record written
+    // in place) and kept at their final size.
+    std::size_t base = _elements.size();
     for (std::size_t i = 0; i < count; ++i) {
-      std::uint32_t metaIndex = _s.objects[index].meta;
       const ClassMeta& m = _s.classes[metaIndex];  // the list may grow while reading
       _context = {Context::Kind::Member, {}, metaIndex, static_cast<std::uint32_t>(i)};
       if (m.HasTypes() && m.memberTypes[i].binaryType == BinaryType::Primitive)
-        slots.push_back(Slot::Raw(ReadPrimitive(m.memberTypes[i].primitive)));
+        _elements.push_back(Slot::Raw(ReadPrimitive(m.memberTypes[i].primitive)));
       else
-        slots.push_back(ReadSlot(depth + 1, false));
+        _elements.push_back(ReadSlot(depth + 1, false));
     }
-    _s.objects[index].slots = std::move(slots);
+    KeepElements(index, base);
   }
 
   void ReadPrimitiveElements(std::uint32_t index, PrimitiveType p, std::int64_t count, std::uint64_t at) {
@@ -385,10 +413,9 @@ class Reader {
     std::uint64_t minBytes = static_cast<std::uint64_t>(count) * static_cast<std::uint64_t>(size > 0 ? size : 1);
     if (minBytes > Left()) Fail(at, fmt::format("array of {} {} values exceeds the {} bytes left", count, PrimitiveTypeName(p), Left()));
     _context = {Context::Kind::PrimitiveArray, {}, 0, 0, p};
-    std::vector<Slot> slots;
-    slots.reserve(static_cast<std::size_t>(count));
-    for (std::int64_t i = 0; i < count; ++i) slots.push_back(Slot::Raw(ReadPrimitive(p)));
-    _s.objects[index].slots = std::move(slots);
+    std::size_t base = _elements.size();
+    for (std::int64_t i = 0; i < count; ++i) _elements.push_back(Slot::Raw(ReadPrimitive(p)));
+    KeepElements(index, base);
   }
 
   void ReadElements(std::uint32_t index, std::int64_t count, std::uint64_t at, int depth) {
@@ -407,8 +434,12 @@ class Reader {
       filled += s.Width();
       _elements.push_back(s);
     }
-    auto first = _elements.begin() + static_cast<std::ptrdiff_t>(base);
-    _s.objects[index].slots.assign(first, _elements.end());
+    KeepElements(index, base);
+  }
+
+  // Moves the slots from base to the top of the stack into the tree, as the record's slots.
+  void KeepElements(std::uint32_t index, std::size_t base) {
+    _s.objects[index].slots = _s.KeepSlots(std::span<const Slot>(_elements.data() + base, _elements.size() - base));
     _elements.resize(base);
   }
 
