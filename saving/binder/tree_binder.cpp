@@ -24,7 +24,7 @@ class TreeBinder::Enter {
 };
 
 TreeBinder::TreeBinder(const Nrbf::Stream& stream, std::string source, const TypeNameBinder* names)
-    : _s(stream), _source(std::move(source)), _names(names), _built(stream.objects.size()), _state(stream.objects.size()), _classOfMeta(stream.classes.size()),
+    : _s(stream), _source(std::move(source)), _names(names), _built(stream.objects.size()), _state(stream.objects.size()), _classOfMeta(stream.classes.size()), _memberMaps(stream.classes.size()),
       // A record reached through several by-value members is read once per member; the
       // budget stops graphs that share records to multiply the work.
       _readBudget(4 * stream.objects.size() + 1024),

@@ -10,6 +10,7 @@
 // large graph.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,12 @@ class TreeBinder {
   // A primitive slot of the given kind; fails for another kind.
   const Nrbf::Primitive& PrimitiveOf(const Nrbf::Slot& slot, Nrbf::PrimitiveType type, const Nrbf::ObjectRecord& owner);
 
+  // For each stored member of a class record, the index of its name in names (-1 when
+  // names lacks it). Worked out once per class layout and asker (names is identified by its
+  // address, so it must stay in place: a class's static list).
+  template <class Name>
+  std::span<const std::int32_t> MemberIndexes(const Nrbf::ObjectRecord& record, std::span<const Name> names);
+
   // Counts elements an array is about to build against the budget; fails past it.
   void SpendElements(std::int64_t count, const Nrbf::ObjectRecord& at);
 
@@ -56,6 +63,13 @@ class TreeBinder {
   std::vector<const ClassInfo*> _classOfMeta;  // resolved class layouts
   // Resolved array classes by element type (a stream names few).
   std::vector<std::pair<Nrbf::MemberType, const ClassInfo*>> _classOfArray;
+  struct MemberMap {
+    const void* names = nullptr;
+    std::span<const std::int32_t> indexes;
+  };
+  std::vector<MemberMap> _memberMaps;  // by class layout
+  Nrbf::BlockStore<std::int32_t> _indexes;
+  std::vector<std::int32_t> _mapping;
   int _depth = 0;
   std::size_t _reads = 0;
   std::size_t _readBudget;
@@ -63,5 +77,27 @@ class TreeBinder {
 };
 
 inline constexpr std::int64_t ELEMENTS_PER_STREAM_BYTE = 1;
+
+template <class Name>
+std::span<const std::int32_t> TreeBinder::MemberIndexes(const Nrbf::ObjectRecord& record, std::span<const Name> names) {
+  static const char NO_NAMES = 0;
+  const void* key = names.empty() ? &NO_NAMES : static_cast<const void*>(names.data());
+  MemberMap& known = _memberMaps[record.meta];
+  if (known.names == key) return known.indexes;
+  const std::vector<std::string>& stored = _s.classes[record.meta].memberNames;
+  _mapping.clear();
+  for (std::size_t i = 0; i < stored.size(); ++i) {
+    std::int32_t at = -1;
+    if (i < names.size() && names[i] == stored[i]) {
+      at = static_cast<std::int32_t>(i);
+    } else {
+      for (std::size_t j = 0; j < names.size() && at < 0; ++j)
+        if (names[j] == stored[i]) at = static_cast<std::int32_t>(j);
+    }
+    _mapping.push_back(at);
+  }
+  known = {key, _indexes.Add(_mapping)};
+  return known.indexes;
+}
 
 }  // namespace corvane::Saving::Runtime

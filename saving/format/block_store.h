@@ -43,6 +43,23 @@ class BlockStore {
     return *this;
   }
 
+  // Empties the store (views of its items end). Its largest block that no copy shares is
+  // kept for the next items.
+  void Clear() {
+    std::size_t keep = _blocks.size();
+    for (std::size_t i = 0; i < _blocks.size(); ++i)
+      if (_blocks[i].data.use_count() == 1 && (keep == _blocks.size() || _blocks[i].size > _blocks[keep].size)) keep = i;
+    if (keep == _blocks.size()) {
+      Forget();
+      return;
+    }
+    Block kept = std::move(_blocks[keep]);
+    _blocks.clear();
+    _free = kept.data.get();
+    _left = kept.size;
+    _blocks.push_back(std::move(kept));
+  }
+
   // Makes room for n items in one block (the memory is claimed, not touched).
   void Reserve(std::size_t n) {
     if (n > _left) NewBlock(n);
@@ -72,9 +89,13 @@ class BlockStore {
     void operator()(T* p) const { std::allocator<T>().deallocate(p, size); }
     std::size_t size;
   };
+  struct Block {
+    std::shared_ptr<T> data;
+    std::size_t size = 0;
+  };
   T* Allocate(std::size_t n) {
     T* p = std::allocator<T>().allocate(n);
-    std::shared_ptr<T> block(p, Release{n});  // releases p if the list cannot grow
+    Block block{std::shared_ptr<T>(p, Release{n}), n};  // releases p if the list cannot grow
     _blocks.push_back(std::move(block));
     return p;
   }
@@ -88,7 +109,7 @@ class BlockStore {
     _left = 0;
   }
 
-  std::vector<std::shared_ptr<T>> _blocks;
+  std::vector<Block> _blocks;
   T* _free = nullptr;
   std::size_t _left = 0;
 };

@@ -43,6 +43,13 @@ class ObjectIds {
     return _sparse.Find(id);
   }
   std::size_t Count() const { return _count; }
+  // Removes every id, keeping the room of the index.
+  void Clear() {
+    _positive.clear();
+    _negative.clear();
+    _sparse.Clear();
+    _count = 0;
+  }
 
  private:
   static constexpr std::uint32_t NONE = 0xFFFFFFFFu;

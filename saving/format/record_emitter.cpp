@@ -115,15 +115,15 @@ void RecordEmitter::Primitive(const Nrbf::Primitive& p) {
     case PrimitiveType::Byte:
     case PrimitiveType::SByte: U8(static_cast<std::uint8_t>(p.bits)); return;
     case PrimitiveType::Int16:
-    case PrimitiveType::UInt16: Fixed(p.bits, 2); return;
+    case PrimitiveType::UInt16: Fixed<2>(p.bits); return;
     case PrimitiveType::Int32:
     case PrimitiveType::UInt32:
-    case PrimitiveType::Single: I32(static_cast<std::int32_t>(static_cast<std::uint32_t>(p.bits))); return;
+    case PrimitiveType::Single: Fixed<4>(p.bits); return;
     case PrimitiveType::Int64:
     case PrimitiveType::UInt64:
     case PrimitiveType::Double:
     case PrimitiveType::TimeSpan:
-    case PrimitiveType::DateTime: Fixed(p.bits, 8); return;
+    case PrimitiveType::DateTime: Fixed<8>(p.bits); return;
     default: break;
   }
   throw engine::ArgumentException("cannot write a primitive of type " + std::to_string(static_cast<int>(p.type)));

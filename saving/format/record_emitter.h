@@ -7,7 +7,9 @@
 // the buffer is cut to what was written when the emitter goes, so it holds no slack after.
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -71,15 +73,16 @@ class RecordEmitter {
   void Expand(std::size_t n);
   void U8(std::uint8_t v) { *Grow(1) = v; }
   void U8(RecordType t) { U8(static_cast<std::uint8_t>(t)); }
-  void Fixed(std::uint64_t v, int size) {
-    std::uint8_t* p = Grow(static_cast<std::size_t>(size));
-    for (int i = 0; i < size; ++i) p[i] = static_cast<std::uint8_t>(v >> (8 * i));
+  // The low size bytes of v, little-endian.
+  template <int SIZE>
+  void Fixed(std::uint64_t v) {
+    std::uint8_t* p = Grow(SIZE);
+    if constexpr (std::endian::native == std::endian::little)
+      std::memcpy(p, &v, SIZE);
+    else
+      for (int i = 0; i < SIZE; ++i) p[i] = static_cast<std::uint8_t>(v >> (8 * i));
   }
-  void I32(std::int32_t v) {
-    std::uint8_t* p = Grow(4);
-    auto u = static_cast<std::uint32_t>(v);
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(u >> (8 * i));
-  }
+  void I32(std::int32_t v) { Fixed<4>(static_cast<std::uint32_t>(v)); }
   void String(std::string_view s);
   void TypeInfo(const MemberType& t);
 

@@ -20,10 +20,10 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "saving/format/block_store.h"
+#include "saving/format/id_index.h"
 #include "saving/format/nrbf_types.h"
 #include "saving/format/object_ids.h"
 #include "saving/format/text_store.h"
@@ -194,6 +194,27 @@ struct Stream {
     return KeepLibraries(std::span<const std::uint32_t>(indexes.begin(), indexes.size()));
   }
 
+  // Empties the tree (views of its texts and lists end), keeping the room of its lists and
+  // stores for the next read.
+  void Clear() {
+    size = 0;
+    rootId = 1;
+    headerId = -1;
+    majorVersion = 1;
+    minorVersion = 0;
+    libraries.clear();
+    classes.clear();
+    objects.clear();
+    topLevel.clear();
+    byId.Clear();
+    decimals.clear();
+    texts.Clear();
+    slotStore.Clear();
+    numberStore.Clear();
+    indexStore.Clear();
+    _libraryById.Clear();
+  }
+
   const ObjectRecord* Find(std::int32_t id) const {
     const std::uint32_t* index = byId.Find(id);
     return index ? &objects[*index] : nullptr;
@@ -201,13 +222,13 @@ struct Stream {
   // Adds a library; false (nothing added) when its id is taken.
   bool AddLibrary(Library library) {
     auto index = static_cast<std::uint32_t>(libraries.size());
-    if (!_libraryById.emplace(library.id, index).second) return false;
+    if (!_libraryById.Add(library.id, index)) return false;
     libraries.push_back(std::move(library));
     return true;
   }
   const Library* FindLibrary(std::int32_t id) const {
-    auto it = _libraryById.find(id);
-    return it == _libraryById.end() ? nullptr : &libraries[it->second];
+    const std::uint32_t* index = _libraryById.Find(id);
+    return index ? &libraries[*index] : nullptr;
   }
   // A Decimal value of the given text.
   Primitive AddDecimal(std::string text) {
@@ -217,7 +238,7 @@ struct Stream {
   const std::string& DecimalText(const Primitive& p) const { return decimals[static_cast<std::size_t>(p.bits)]; }
 
  private:
-  std::unordered_map<std::int32_t, std::uint32_t> _libraryById;
+  IdIndex<std::int32_t, std::uint32_t> _libraryById;
 };
 
 }  // namespace corvane::Saving::Runtime::Nrbf

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <limits>
 
 #include "saving/format/format_exception.h"
@@ -47,9 +49,10 @@ struct Context {
 
 class Reader {
  public:
-  Reader(std::span<const std::uint8_t> bytes, std::string_view source) : _b(bytes), _source(source) {}
+  Reader(std::span<const std::uint8_t> bytes, std::string_view source, Stream& into) : _b(bytes), _source(source), _s(into) {}
 
-  Stream Run() {
+  void Run() {
+    _s.Clear();
     if (_b.empty()) Fail(0, "the stream is empty");
     if (_b.size() > MAX_STREAM_BYTES)
       Fail(0, fmt::format("the stream has {} bytes; save streams have at most {}", _b.size(), MAX_STREAM_BYTES));
@@ -89,7 +92,6 @@ class Reader {
     if (_pos != _b.size()) Fail(_pos, fmt::format("{} bytes follow the MessageEnd record", _b.size() - _pos));
     CheckReferences();
     if (!_s.Find(_s.rootId)) Fail(1, fmt::format("the root object {} is not in the stream", _s.rootId));
-    return std::move(_s);
   }
 
  private:
@@ -111,11 +113,14 @@ class Reader {
   }
   // size little-endian bytes (1, 2, 4 or 8).
   template <int SIZE>
-  std::uint64_t Bytes() {
+  [[gnu::always_inline]] std::uint64_t Bytes() {
     Need(SIZE);
     const std::uint8_t* p = _b.data() + _pos;
     std::uint64_t v = 0;
-    for (int i = 0; i < SIZE; ++i) v |= static_cast<std::uint64_t>(p[i]) << (8 * i);
+    if constexpr (std::endian::native == std::endian::little)
+      std::memcpy(&v, p, SIZE);
+    else
+      for (int i = 0; i < SIZE; ++i) v |= static_cast<std::uint64_t>(p[i]) << (8 * i);
     _pos += SIZE;
     return v;
   }
@@ -264,7 +269,9 @@ class Reader {
   }
 
   std::uint32_t NewObject(ObjectRecord::Kind kind, RecordType type, std::uint64_t start) {
-    ObjectRecord& o = _s.objects.emplace_back();
+    // Copied from a blank record: GCC clears a new one with a slow string store.
+    static const ObjectRecord BLANK;
+    ObjectRecord& o = _s.objects.emplace_back(BLANK);
     o.kind = kind;
     o.record = type;
     o.offset = start;
@@ -293,10 +300,10 @@ class Reader {
         std::int32_t id = I32();
         std::uint64_t at = _pos;
         std::int32_t metaId = I32();
-        auto it = _metaById.find(metaId);
-        if (it == _metaById.end()) Fail(at, fmt::format("class layout {} is not defined before its use", metaId));
+        const std::uint32_t* meta = _metaById.Find(metaId);
+        if (!meta) Fail(at, fmt::format("class layout {} is not defined before its use", metaId));
         _s.objects[index].id = id;
-        _s.objects[index].meta = it->second;
+        _s.objects[index].meta = *meta;
         Register(start, id, index);
         ReadMembers(index, depth);
         return index;
@@ -328,7 +335,7 @@ class Reader {
         }
         auto metaIndex = static_cast<std::uint32_t>(_s.classes.size());
         _s.classes.push_back(std::move(meta));
-        if (id != 0) _metaById[id] = metaIndex;
+        if (id != 0) _metaById.Set(id, metaIndex);
         _s.objects[index].id = id;
         _s.objects[index].meta = metaIndex;
         Register(start, id, index);
@@ -483,14 +490,20 @@ class Reader {
   std::size_t _pos = 0;
   std::string_view _source;
   Context _context;
-  Stream _s;
-  std::unordered_map<std::int32_t, std::uint32_t> _metaById;
+  Stream& _s;
+  IdIndex<std::int32_t, std::uint32_t> _metaById;
   std::vector<std::uint32_t> _pendingLibraries;
   std::vector<Slot> _elements;
 };
 
 }  // namespace
 
-Stream ReadStream(std::span<const std::uint8_t> bytes, std::string_view source) { return Reader(bytes, source).Run(); }
+Stream ReadStream(std::span<const std::uint8_t> bytes, std::string_view source) {
+  Stream s;
+  Reader(bytes, source, s).Run();
+  return s;
+}
+
+void ReadStream(std::span<const std::uint8_t> bytes, std::string_view source, Stream& into) { Reader(bytes, source, into).Run(); }
 
 }  // namespace corvane::Saving::Runtime::Nrbf

@@ -28,5 +28,8 @@ inline constexpr int MAX_NESTING_DEPTH = 64;
 inline constexpr std::int64_t MAX_NULL_SLACK = 65536;
 
 Stream ReadStream(std::span<const std::uint8_t> bytes, std::string_view source);
+// The same into a tree that is cleared first, so the room of an earlier read is reused; after
+// a FormatException it holds part of the stream.
+void ReadStream(std::span<const std::uint8_t> bytes, std::string_view source, Stream& into);
 
 }  // namespace corvane::Saving::Runtime::Nrbf

@@ -15,6 +15,8 @@ class TextStore {
     std::span<const char> kept = _chars.Add(std::span<const char>(text.data(), text.size()));
     return {kept.data(), kept.size()};
   }
+  // Empties the store (views of its texts end), keeping a block for the next texts.
+  void Clear() { _chars.Clear(); }
   // Makes room for n characters in one block.
   void Reserve(std::size_t n) { _chars.Reserve(n); }
 
