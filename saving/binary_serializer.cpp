@@ -8,32 +8,37 @@
 namespace corvane::Saving::Runtime {
 namespace {
 
-// Record trees of the streams read on this thread, kept with their room for the next load,
-// so a load of a save allocates for the objects it builds and little for the tree. Loads may
-// nest (a pool, not one tree). A stream larger than REUSE_BYTES is read into a tree of its
+// The record tree and binder lists of the loads on this thread, kept with their room for
+// the next load, so a load allocates for the objects it builds and little else. Loads may
+// nest (a pool, not one room). A stream larger than REUSE_BYTES is read into a room of its
 // own, so a thread keeps at most the room a save of that size needs.
 constexpr std::size_t REUSE_BYTES = 1u << 20;
 
-struct TreePool {
-  std::vector<std::unique_ptr<Nrbf::Stream>> trees;
+struct LoadRoom {
+  Nrbf::Stream tree;  // its texts view the bytes of the load they were read for
+  TreeBinder::Room binder;
+};
+
+struct RoomPool {
+  std::vector<std::unique_ptr<LoadRoom>> rooms;
   std::size_t used = 0;
 };
-thread_local TreePool g_trees;
+thread_local RoomPool g_rooms;
 
-class PooledTree {
+class PooledRoom {
  public:
-  PooledTree() {
-    TreePool& pool = g_trees;
-    if (pool.used == pool.trees.size()) pool.trees.push_back(std::make_unique<Nrbf::Stream>());
-    _tree = pool.trees[pool.used++].get();
+  PooledRoom() {
+    RoomPool& pool = g_rooms;
+    if (pool.used == pool.rooms.size()) pool.rooms.push_back(std::make_unique<LoadRoom>());
+    _room = pool.rooms[pool.used++].get();
   }
-  ~PooledTree() { --g_trees.used; }
-  PooledTree(const PooledTree&) = delete;
-  PooledTree& operator=(const PooledTree&) = delete;
-  Nrbf::Stream& Tree() { return *_tree; }
+  ~PooledRoom() { --g_rooms.used; }
+  PooledRoom(const PooledRoom&) = delete;
+  PooledRoom& operator=(const PooledRoom&) = delete;
+  LoadRoom& Get() { return *_room; }
 
  private:
-  Nrbf::Stream* _tree;
+  LoadRoom* _room;
 };
 
 }  // namespace
@@ -62,9 +67,10 @@ Value BinarySerializer::Deserialize(std::span<const std::uint8_t> bytes, std::st
     Nrbf::Stream stream = Nrbf::ReadStream(bytes, source);
     return TreeBinder(stream, std::string(source), _binder.get()).Root(expected);
   }
-  PooledTree tree;
-  Nrbf::ReadStream(bytes, source, tree.Tree());
-  return TreeBinder(tree.Tree(), std::string(source), _binder.get()).Root(expected);
+  PooledRoom pooled;
+  LoadRoom& room = pooled.Get();
+  Nrbf::ReadStream(bytes, source, room.tree, Nrbf::Texts::Viewed);
+  return TreeBinder(room.tree, std::string(source), _binder.get(), &room.binder).Root(expected);
 }
 
 }  // namespace corvane::Saving::Runtime

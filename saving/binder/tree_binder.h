@@ -19,8 +19,30 @@
 namespace corvane::Saving::Runtime {
 
 class TreeBinder {
+  struct MemberMap {
+    const void* names = nullptr;
+    std::span<const std::int32_t> indexes;
+  };
+
  public:
-  TreeBinder(const Nrbf::Stream& stream, std::string source, const TypeNameBinder* names = nullptr);
+  // The binder's working lists. A caller may keep one between loads so that its room is
+  // reused (one binder at a time); the binder leaves no object of its graph in it.
+  struct Room {
+    std::vector<std::shared_ptr<Object>> built;
+    std::vector<std::uint8_t> state;  // 0 not yet, 1 being built, 2 built
+    std::vector<const ClassInfo*> classOfMeta;  // resolved class layouts
+    // Resolved array classes by element type (a stream names few).
+    std::vector<std::pair<Nrbf::MemberType, const ClassInfo*>> classOfArray;
+    std::vector<MemberMap> memberMaps;  // by class layout
+    Nrbf::BlockStore<std::int32_t> indexes;
+    std::vector<std::int32_t> mapping;
+  };
+
+  // room: working lists to reuse (null: the binder's own).
+  TreeBinder(const Nrbf::Stream& stream, std::string source, const TypeNameBinder* names = nullptr, Room* room = nullptr);
+  ~TreeBinder();
+  TreeBinder(const TreeBinder&) = delete;
+  TreeBinder& operator=(const TreeBinder&) = delete;
 
   // The root object; when expected is given, a root of another class is refused.
   Value Root(const ClassInfo* expected = nullptr);
@@ -58,18 +80,8 @@ class TreeBinder {
   const Nrbf::Stream& _s;
   std::string _source;
   const TypeNameBinder* _names;
-  std::vector<std::shared_ptr<Object>> _built;
-  std::vector<std::uint8_t> _state;  // 0 not yet, 1 being built, 2 built
-  std::vector<const ClassInfo*> _classOfMeta;  // resolved class layouts
-  // Resolved array classes by element type (a stream names few).
-  std::vector<std::pair<Nrbf::MemberType, const ClassInfo*>> _classOfArray;
-  struct MemberMap {
-    const void* names = nullptr;
-    std::span<const std::int32_t> indexes;
-  };
-  std::vector<MemberMap> _memberMaps;  // by class layout
-  Nrbf::BlockStore<std::int32_t> _indexes;
-  std::vector<std::int32_t> _mapping;
+  Room _ownRoom;
+  Room& _room;
   int _depth = 0;
   std::size_t _reads = 0;
   std::size_t _readBudget;
@@ -82,10 +94,10 @@ template <class Name>
 std::span<const std::int32_t> TreeBinder::MemberIndexes(const Nrbf::ObjectRecord& record, std::span<const Name> names) {
   static const char NO_NAMES = 0;
   const void* key = names.empty() ? &NO_NAMES : static_cast<const void*>(names.data());
-  MemberMap& known = _memberMaps[record.meta];
+  MemberMap& known = _room.memberMaps[record.meta];
   if (known.names == key) return known.indexes;
   const std::vector<std::string>& stored = _s.classes[record.meta].memberNames;
-  _mapping.clear();
+  _room.mapping.clear();
   for (std::size_t i = 0; i < stored.size(); ++i) {
     std::int32_t at = -1;
     if (i < names.size() && names[i] == stored[i]) {
@@ -94,9 +106,9 @@ std::span<const std::int32_t> TreeBinder::MemberIndexes(const Nrbf::ObjectRecord
       for (std::size_t j = 0; j < names.size() && at < 0; ++j)
         if (names[j] == stored[i]) at = static_cast<std::int32_t>(j);
     }
-    _mapping.push_back(at);
+    _room.mapping.push_back(at);
   }
-  known = {key, _indexes.Add(_mapping)};
+  known = {key, _room.indexes.Add(_room.mapping)};
   return known.indexes;
 }
 

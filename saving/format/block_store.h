@@ -68,20 +68,23 @@ class BlockStore {
   // A view of a copy of items, valid as long as the store or a copy of it.
   std::span<const T> Add(std::span<const T> items) {
     if (items.empty()) return {};
-    if (items.size() > _left) {
+    T* start = Claim(items.size());
+    std::uninitialized_copy(items.begin(), items.end(), start);
+    return {start, items.size()};
+  }
+
+  // Room for n items in a row (n > 0), which the caller constructs (std::construct_at); it
+  // stays in place as the store grows.
+  T* Claim(std::size_t n) {
+    if (n > _left) {
       // Long runs get a block of their own, so a block wastes at most a short tail.
-      if (items.size() > BLOCK) {
-        T* own = Allocate(items.size());
-        std::uninitialized_copy(items.begin(), items.end(), own);
-        return {own, items.size()};
-      }
+      if (n > BLOCK) return Allocate(n);
       NewBlock(BLOCK);
     }
     T* start = _free;
-    std::uninitialized_copy(items.begin(), items.end(), start);
-    _free += items.size();
-    _left -= items.size();
-    return {start, items.size()};
+    _free += n;
+    _left -= n;
+    return start;
   }
 
  private:

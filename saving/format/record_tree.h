@@ -137,18 +137,20 @@ struct Library {
   std::string name;
 };
 
+// Laid out for size (128 bytes): a read writes one per record and the binder reads it back.
 struct ObjectRecord {
   enum class Kind : std::uint8_t { Class, Array, String };
   Kind kind = Kind::Class;
   RecordType record = RecordType::ClassWithMembersAndTypes;
+  // Array: its shape (bounds and element type below).
+  BinaryArrayType arrayType = BinaryArrayType::Single;
   std::int32_t id = 0;
-  std::uint64_t offset = 0;             // where the record starts in the stream
-  std::span<const std::uint32_t> libraries;  // indexes of the library records written just before
-
   // Class: index into Stream::classes; members in layout order.
   std::uint32_t meta = 0;
-  // Array: shape and element type; elements (a null run covers several).
-  BinaryArrayType arrayType = BinaryArrayType::Single;
+  std::uint32_t offset = 0;  // where the record starts in the stream (at most MAX_STREAM_BYTES)
+  std::span<const std::uint32_t> libraries;  // indexes of the library records written just before
+
+  // Array: bounds and element type; elements (a null run covers several).
   std::span<const std::int32_t> lengths;
   std::span<const std::int32_t> lowerBounds;
   MemberType elementType;
@@ -163,6 +165,8 @@ struct ObjectRecord {
     return n;
   }
 };
+
+static_assert(sizeof(ObjectRecord) == 128);
 
 struct Stream {
   // Bytes of the stream the tree was read from (0 for a tree built in memory).

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <memory>
 
 #include "saving/format/format_exception.h"
 
@@ -36,20 +37,44 @@ std::string RecordLabel(std::uint8_t byte) {
 // What is being read, for the messages of a stream that ends too early or holds a record
 // where none may be; the text is made only for a message.
 struct Context {
-  enum class Kind : std::uint8_t { Text, Member, PrimitiveArray, Element };
+  enum class Kind : std::uint8_t { Text, Record, Member, PrimitiveArray, Element };
   Kind kind = Kind::Text;
-  std::string_view text;  // Text
+  PrimitiveType primitive = PrimitiveType::None;  // PrimitiveArray
+  RecordType record = RecordType::SerializedStreamHeader;  // Record: named by its type
   std::uint32_t meta = 0;  // Member: the class layout and the member
   std::uint32_t member = 0;
-  PrimitiveType primitive = PrimitiveType::None;  // PrimitiveArray
-  std::int64_t element = 0;                       // Element
+  std::int64_t element = 0;  // Element
+  std::string_view text;     // Text
 
-  static Context Named(std::string_view text) { return {Kind::Text, text}; }
+  static Context Named(std::string_view text) {
+    Context c;
+    c.text = text;
+    return c;
+  }
+  static Context Of(RecordType record) {
+    Context c;
+    c.kind = Kind::Record;
+    c.record = record;
+    return c;
+  }
+  static Context Members(std::uint32_t meta) {
+    Context c;
+    c.kind = Kind::Member;
+    c.meta = meta;
+    return c;
+  }
+  static Context Elements(PrimitiveType primitive) {
+    Context c;
+    c.kind = primitive == PrimitiveType::None ? Kind::Element : Kind::PrimitiveArray;
+    c.primitive = primitive;
+    return c;
+  }
 };
 
 class Reader {
  public:
-  Reader(std::span<const std::uint8_t> bytes, std::string_view source, Stream& into) : _b(bytes), _source(source), _s(into) {}
+  Reader(std::span<const std::uint8_t> bytes, std::string_view source, Stream& into, Texts texts)
+      : _b(bytes), _source(source), _s(into), _viewTexts(texts == Texts::Viewed) {}
 
   void Run() {
     _s.Clear();
@@ -64,8 +89,10 @@ class Reader {
     _s.byId.Reserve(expected);
     // Texts take at most the stream's bytes, and slots about one per 8 bytes; the blocks are
     // claimed, not touched, so a guess too large costs no memory that is used.
-    _s.texts.Reserve(std::min<std::size_t>(_b.size(), 1u << 20));
+    if (!_viewTexts) _s.texts.Reserve(std::min<std::size_t>(_b.size(), 1u << 20));
     _s.slotStore.Reserve(std::min<std::size_t>(_b.size() / 8 + 16, 1u << 16));
+    _references.reserve(expected / 2);
+    _elements.reserve(256);
     _context = Context::Named("SerializedStreamHeader");
     std::uint64_t start = _pos;
     if (U8() != static_cast<std::uint8_t>(RecordType::SerializedStreamHeader))
@@ -100,14 +127,14 @@ class Reader {
   }
 
   std::uint64_t Left() const { return _b.size() - _pos; }
-  void Need(std::uint64_t n) const {
+  [[gnu::always_inline]] void Need(std::uint64_t n) const {
     if (Left() < n) [[unlikely]]
       FailShort(n);
   }
   [[noreturn, gnu::noinline, gnu::cold]] void FailShort(std::uint64_t n) const {
     Fail(_pos, fmt::format("unexpected end of the stream inside {} ({} more bytes needed, {} left)", ContextText(), n, Left()));
   }
-  std::uint8_t U8() {
+  [[gnu::always_inline]] std::uint8_t U8() {
     Need(1);
     return _b[_pos++];
   }
@@ -124,7 +151,7 @@ class Reader {
     _pos += SIZE;
     return v;
   }
-  std::int32_t I32() { return static_cast<std::int32_t>(static_cast<std::uint32_t>(Bytes<4>())); }
+  [[gnu::always_inline]] std::int32_t I32() { return static_cast<std::int32_t>(static_cast<std::uint32_t>(Bytes<4>())); }
 
   // A count or length: not negative and, at minUnit bytes per unit, within the bytes left.
   std::int32_t Count(const char* what, std::uint64_t minUnit) {
@@ -139,6 +166,7 @@ class Reader {
   std::string ContextText() const {
     switch (_context.kind) {
       case Context::Kind::Text: break;
+      case Context::Kind::Record: return std::string(RecordTypeName(_context.record));
       case Context::Kind::Member: {
         const ClassMeta& m = _s.classes[_context.meta];
         return "member \"" + m.memberNames[_context.member] + "\" of " + m.name;
@@ -165,6 +193,12 @@ class Reader {
     std::string_view s(reinterpret_cast<const char*>(_b.data() + _pos), length);
     _pos += length;
     return s;
+  }
+
+  // A string as the tree holds it.
+  std::string_view Text() {
+    std::string_view s = StringView();
+    return _viewTexts ? s : _s.texts.Add(s);
   }
 
   PrimitiveType PrimitiveKind(const char* what) {
@@ -243,9 +277,9 @@ class Reader {
     switch (type) {
       case BinaryType::Primitive:
       case BinaryType::PrimitiveArray: t.primitive = PrimitiveKind("a member type"); break;
-      case BinaryType::SystemClass: t.className = _s.texts.Add(StringView()); break;
+      case BinaryType::SystemClass: t.className = Text(); break;
       case BinaryType::Class: {
-        t.className = _s.texts.Add(StringView());
+        t.className = Text();
         std::uint64_t at = _pos;
         t.libraryId = I32();
         CheckLibrary(at, t.libraryId);
@@ -274,7 +308,7 @@ class Reader {
     ObjectRecord& o = _s.objects.emplace_back(BLANK);
     o.kind = kind;
     o.record = type;
-    o.offset = start;
+    o.offset = static_cast<std::uint32_t>(start);  // the stream is at most MAX_STREAM_BYTES
     if (!_pendingLibraries.empty()) {
       o.libraries = _s.KeepLibraries(_pendingLibraries);
       _pendingLibraries.clear();
@@ -284,14 +318,14 @@ class Reader {
 
   std::uint32_t ReadObject(RecordType type, std::uint64_t start, int depth) {
     if (depth > MAX_NESTING_DEPTH) Fail(start, fmt::format("objects are nested deeper than {} levels", MAX_NESTING_DEPTH));
-    _context = Context::Named(RecordTypeName(type));
+    _context = Context::Of(type);
     switch (type) {
       case RecordType::BinaryObjectString: {
         std::uint32_t index = NewObject(ObjectRecord::Kind::String, type, start);
         std::int32_t id = I32();
         std::string_view text = StringView();
         _s.objects[index].id = id;
-        _s.objects[index].text = _s.texts.Add(text);
+        _s.objects[index].text = _viewTexts ? text : _s.texts.Add(text);
         Register(start, id, index);
         return index;
       }
@@ -401,28 +435,32 @@ class Reader {
   void ReadMembers(std::uint32_t index, int depth) {
     std::uint32_t metaIndex = _s.objects[index].meta;
     std::size_t count = _s.classes[metaIndex].memberNames.size();
-    // Members are collected on the stack the arrays use (a member may be a record written
-    // in place) and kept at their final size.
-    std::size_t base = _elements.size();
+    if (count == 0) return;
+    // One slot per member, in a row of the tree's slots that records written in place (read
+    // from a member) do not move; the record views it once all members are read.
+    Slot* slots = _s.slotStore.Claim(count);
     for (std::size_t i = 0; i < count; ++i) {
       const ClassMeta& m = _s.classes[metaIndex];  // the list may grow while reading
-      _context = {Context::Kind::Member, {}, metaIndex, static_cast<std::uint32_t>(i)};
+      // Set again after a library record read in a member changed it.
+      if (_context.kind != Context::Kind::Member || _context.meta != metaIndex) _context = Context::Members(metaIndex);
+      _context.member = static_cast<std::uint32_t>(i);
       if (m.HasTypes() && m.memberTypes[i].binaryType == BinaryType::Primitive)
-        _elements.push_back(Slot::Raw(ReadPrimitive(m.memberTypes[i].primitive)));
+        std::construct_at(slots + i, Slot::Raw(ReadPrimitive(m.memberTypes[i].primitive)));
       else
-        _elements.push_back(ReadSlot(depth + 1, false));
+        std::construct_at(slots + i, ReadSlot(depth + 1, false));
     }
-    KeepElements(index, base);
+    _s.objects[index].slots = {slots, count};
   }
 
   void ReadPrimitiveElements(std::uint32_t index, PrimitiveType p, std::int64_t count, std::uint64_t at) {
     int size = PrimitiveSize(p);
     std::uint64_t minBytes = static_cast<std::uint64_t>(count) * static_cast<std::uint64_t>(size > 0 ? size : 1);
     if (minBytes > Left()) Fail(at, fmt::format("array of {} {} values exceeds the {} bytes left", count, PrimitiveTypeName(p), Left()));
-    _context = {Context::Kind::PrimitiveArray, {}, 0, 0, p};
-    std::size_t base = _elements.size();
-    for (std::int64_t i = 0; i < count; ++i) _elements.push_back(Slot::Raw(ReadPrimitive(p)));
-    KeepElements(index, base);
+    _context = Context::Elements(p);
+    if (count == 0) return;
+    Slot* slots = _s.slotStore.Claim(static_cast<std::size_t>(count));
+    for (std::int64_t i = 0; i < count; ++i) std::construct_at(slots + i, Slot::Raw(ReadPrimitive(p)));
+    _s.objects[index].slots = {slots, static_cast<std::size_t>(count)};
   }
 
   void ReadElements(std::uint32_t index, std::int64_t count, std::uint64_t at, int depth) {
@@ -433,7 +471,8 @@ class Reader {
     std::size_t base = _elements.size();
     std::int64_t filled = 0;
     while (filled < count) {
-      _context = {Context::Kind::Element, {}, 0, 0, PrimitiveType::None, filled};
+      if (_context.kind != Context::Kind::Element) _context = Context::Elements(PrimitiveType::None);
+      _context.element = filled;
       std::uint64_t start = _pos;
       Slot s = ReadSlot(depth + 1, true);
       if (s.Width() > count - filled)
@@ -467,7 +506,11 @@ class Reader {
           s.shortRun = type == RecordType::ObjectNullMultiple256;
           return s;
         }
-        case RecordType::MemberReference: return Slot::Ref(I32());
+        case RecordType::MemberReference: {
+          std::int32_t id = I32();
+          _references.push_back(id);
+          return Slot::Ref(id);
+        }
         case RecordType::MemberPrimitiveTyped: return Slot::Typed(ReadPrimitive(PrimitiveKind("MemberPrimitiveTyped")));
         default: break;
       }
@@ -479,7 +522,13 @@ class Reader {
     }
   }
 
+  // Every id referred to names an object of the stream. The ids were listed as they were
+  // read; only when one is missing are the records walked, to name the first that refers to
+  // a missing object.
   void CheckReferences() const {
+    bool missing = false;
+    for (std::int32_t id : _references) missing = missing || !_s.Find(id);
+    if (!missing) return;
     for (auto& o : _s.objects)
       for (auto& s : o.slots)
         if (s.kind == Slot::Kind::Reference && !_s.Find(s.id))
@@ -491,19 +540,23 @@ class Reader {
   std::string_view _source;
   Context _context;
   Stream& _s;
+  bool _viewTexts;
   IdIndex<std::int32_t, std::uint32_t> _metaById;
   std::vector<std::uint32_t> _pendingLibraries;
   std::vector<Slot> _elements;
+  std::vector<std::int32_t> _references;  // ids of the reference slots read
 };
 
 }  // namespace
 
 Stream ReadStream(std::span<const std::uint8_t> bytes, std::string_view source) {
   Stream s;
-  Reader(bytes, source, s).Run();
+  Reader(bytes, source, s, Texts::Kept).Run();
   return s;
 }
 
-void ReadStream(std::span<const std::uint8_t> bytes, std::string_view source, Stream& into) { Reader(bytes, source, into).Run(); }
+void ReadStream(std::span<const std::uint8_t> bytes, std::string_view source, Stream& into, Texts texts) {
+  Reader(bytes, source, into, texts).Run();
+}
 
 }  // namespace corvane::Saving::Runtime::Nrbf
