@@ -132,9 +132,13 @@ struct ArrayOps {
         out.resize(out.size() + static_cast<std::size_t>(n));
         continue;
       }
-      U item{};
-      Codec<U>::Read(item, s, b, r);
-      out.push_back(std::move(item));
+      if constexpr (std::is_same_v<U, std::string>) {
+        out.emplace_back(b.Text(s, r));  // as Codec<std::string>::Read, made in place
+      } else {
+        U item{};
+        Codec<U>::Read(item, s, b, r);
+        out.push_back(std::move(item));
+      }
     }
   }
 

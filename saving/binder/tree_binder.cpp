@@ -69,8 +69,7 @@ Value TreeBinder::Root(const ClassInfo* expected) {
   return ObjectValue(Slot::Ref(_s.rootId), *root);
 }
 
-const ObjectRecord& TreeBinder::Record(const Slot& slot, const ObjectRecord& owner) {
-  if (slot.kind == Slot::Kind::Object) return _s.objects[slot.object];
+const ObjectRecord& TreeBinder::Referenced(const Slot& slot, const ObjectRecord& owner) {
   if (slot.kind == Slot::Kind::Reference) {
     if (const ObjectRecord* r = _s.Find(slot.id)) return *r;
     Fail(owner, fmt::format("reference to object {}, which is not in the stream", slot.id));
@@ -95,7 +94,7 @@ std::string ArrayTypeName(const Nrbf::MemberType& e) {
 }
 }  // namespace
 
-const ClassInfo& TreeBinder::Resolve(const ObjectRecord& record) {
+const ClassInfo& TreeBinder::ResolveName(const ObjectRecord& record) {
   std::string name;
   std::string library;
   switch (record.kind) {
@@ -209,21 +208,14 @@ Value TreeBinder::ObjectValue(const Slot& slot, const ObjectRecord& owner) {
   return Value(std::move(o));
 }
 
-std::string_view TreeBinder::Text(const Slot& slot, const ObjectRecord& owner) {
-  if (slot.kind == Slot::Kind::Null) return {};
-  const ObjectRecord& record = Record(slot, owner);
-  if (record.kind != ObjectRecord::Kind::String) Fail(record, "expected a string, found " + Resolve(record).name);
-  return record.text;
-}
+void TreeBinder::FailNotText(const ObjectRecord& record) { Fail(record, "expected a string, found " + Resolve(record).name); }
 
-const Nrbf::Primitive& TreeBinder::PrimitiveOf(const Slot& slot, Nrbf::PrimitiveType type, const ObjectRecord& owner) {
+void TreeBinder::FailNotPrimitive(const Slot& slot, Nrbf::PrimitiveType type, const ObjectRecord& owner) const {
   if (slot.kind != Slot::Kind::Primitive)
     Fail(owner, "expected a value of System." + std::string(Nrbf::PrimitiveTypeName(type)) + ", found " +
                     (slot.kind == Slot::Kind::Null ? std::string("null") : std::string("an object")));
-  if (slot.value.type != type)
-    Fail(owner, "expected a value of System." + std::string(Nrbf::PrimitiveTypeName(type)) + ", found System." +
-                    std::string(Nrbf::PrimitiveTypeName(slot.value.type)));
-  return slot.value;
+  Fail(owner, "expected a value of System." + std::string(Nrbf::PrimitiveTypeName(type)) + ", found System." +
+                  std::string(Nrbf::PrimitiveTypeName(slot.value.type)));
 }
 
 }  // namespace corvane::Saving::Runtime

@@ -49,16 +49,31 @@ class TreeBinder {
 
   const Nrbf::Stream& Stream() const { return _s; }
   // The record a slot holds in place or refers to; fails for other slots.
-  const Nrbf::ObjectRecord& Record(const Nrbf::Slot& slot, const Nrbf::ObjectRecord& owner);
+  const Nrbf::ObjectRecord& Record(const Nrbf::Slot& slot, const Nrbf::ObjectRecord& owner) {
+    if (slot.kind == Nrbf::Slot::Kind::Object) return _s.objects[slot.object];
+    return Referenced(slot, owner);
+  }
   // The registered class of a class or array record.
-  const ClassInfo& Resolve(const Nrbf::ObjectRecord& record);
+  const ClassInfo& Resolve(const Nrbf::ObjectRecord& record) {
+    if (record.kind == Nrbf::ObjectRecord::Kind::Class)
+      if (const ClassInfo* known = _room.classOfMeta[record.meta]) return *known;
+    return ResolveName(record);
+  }
   // Fills *self (a default value of info) from the record a slot names.
   void ReadNested(void* self, const ClassInfo& info, const Nrbf::Slot& slot, const Nrbf::ObjectRecord& owner);
   Value ObjectValue(const Nrbf::Slot& slot, const Nrbf::ObjectRecord& owner);
   // The text of a string slot (empty for null), valid as long as the tree.
-  std::string_view Text(const Nrbf::Slot& slot, const Nrbf::ObjectRecord& owner);
+  std::string_view Text(const Nrbf::Slot& slot, const Nrbf::ObjectRecord& owner) {
+    if (slot.kind == Nrbf::Slot::Kind::Null) return {};
+    const Nrbf::ObjectRecord& record = Record(slot, owner);
+    if (record.kind != Nrbf::ObjectRecord::Kind::String) FailNotText(record);
+    return record.text;
+  }
   // A primitive slot of the given kind; fails for another kind.
-  const Nrbf::Primitive& PrimitiveOf(const Nrbf::Slot& slot, Nrbf::PrimitiveType type, const Nrbf::ObjectRecord& owner);
+  const Nrbf::Primitive& PrimitiveOf(const Nrbf::Slot& slot, Nrbf::PrimitiveType type, const Nrbf::ObjectRecord& owner) {
+    if (slot.kind != Nrbf::Slot::Kind::Primitive || slot.value.type != type) FailNotPrimitive(slot, type, owner);
+    return slot.value;
+  }
 
   // For each stored member of a class record, the index of its name in names (-1 when
   // names lacks it). Worked out once per class layout and asker (names is identified by its
@@ -73,6 +88,11 @@ class TreeBinder {
 
  private:
   class Enter;
+  // The slow paths of Record, Resolve, Text and PrimitiveOf, kept out of line.
+  const Nrbf::ObjectRecord& Referenced(const Nrbf::Slot& slot, const Nrbf::ObjectRecord& owner);
+  const ClassInfo& ResolveName(const Nrbf::ObjectRecord& record);
+  [[noreturn]] void FailNotText(const Nrbf::ObjectRecord& record);
+  [[noreturn]] void FailNotPrimitive(const Nrbf::Slot& slot, Nrbf::PrimitiveType type, const Nrbf::ObjectRecord& owner) const;
   std::uint32_t IndexOf(const Nrbf::ObjectRecord& record) const {
     return static_cast<std::uint32_t>(&record - _s.objects.data());
   }
