@@ -52,6 +52,8 @@ struct [[gnu::packed]] Primitive {
 };
 
 // How a member or an array element is declared (member type info, array element type).
+// className is a view: of the tree's texts when read; when written, of a name that outlives
+// the writing (a registered class's name, a literal, a static), never of a temporary string.
 struct MemberType {
   BinaryType binaryType = BinaryType::Object;
   PrimitiveType primitive = PrimitiveType::None;  // Primitive, PrimitiveArray
