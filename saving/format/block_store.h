@@ -48,7 +48,8 @@ class BlockStore {
   void Clear() {
     std::size_t keep = _blocks.size();
     for (std::size_t i = 0; i < _blocks.size(); ++i)
-      if (_blocks[i].data.use_count() == 1 && (keep == _blocks.size() || _blocks[i].size > _blocks[keep].size)) keep = i;
+      if (_blocks[i].data.use_count() == 1 && (keep == _blocks.size() || _blocks[i].size > _blocks[keep].size))
+        keep = i;
     if (keep == _blocks.size()) {
       Forget();
       return;
