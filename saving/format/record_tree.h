@@ -20,10 +20,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "saving/format/block_store.h"
-#include "saving/format/id_index.h"
 #include "saving/format/nrbf_types.h"
 #include "saving/format/object_ids.h"
 #include "saving/format/text_store.h"
@@ -218,7 +218,7 @@ struct Stream {
     slotStore.Clear();
     numberStore.Clear();
     indexStore.Clear();
-    _libraryById.Clear();
+    _libraryById.clear();
   }
 
   const ObjectRecord* Find(std::int32_t id) const {
@@ -228,13 +228,13 @@ struct Stream {
   // Adds a library; false (nothing added) when its id is taken.
   bool AddLibrary(Library library) {
     auto index = static_cast<std::uint32_t>(libraries.size());
-    if (!_libraryById.Add(library.id, index)) return false;
+    if (!_libraryById.emplace(library.id, index).second) return false;
     libraries.push_back(std::move(library));
     return true;
   }
   const Library* FindLibrary(std::int32_t id) const {
-    const std::uint32_t* index = _libraryById.Find(id);
-    return index ? &libraries[*index] : nullptr;
+    auto it = _libraryById.find(id);
+    return it == _libraryById.end() ? nullptr : &libraries[it->second];
   }
   // A Decimal value of the given text.
   Primitive AddDecimal(std::string text) {
@@ -244,7 +244,7 @@ struct Stream {
   const std::string& DecimalText(const Primitive& p) const { return decimals[static_cast<std::size_t>(p.bits)]; }
 
  private:
-  IdIndex<std::int32_t, std::uint32_t> _libraryById;
+  std::unordered_map<std::int32_t, std::uint32_t> _libraryById;
 };
 
 }  // namespace corvane::Saving::Runtime::Nrbf
