@@ -132,9 +132,13 @@ struct ArrayOps {
         out.resize(out.size() + static_cast<std::size_t>(n));
         continue;
       }
-      U item{};
-      Codec<U>::Read(item, s, b, r);
-      out.push_back(std::move(item));
+      if constexpr (std::is_same_v<U, std::string>) {
+        out.emplace_back(b.Text(s, r));  // as Codec<std::string>::Read, made in place
+      } else {
+        U item{};
+        Codec<U>::Read(item, s, b, r);
+        out.push_back(std::move(item));
+      }
     }
   }
 
@@ -167,8 +171,14 @@ struct ListOps {
   static void Read(void* self, const Nrbf::ObjectRecord& r, TreeBinder& b) {
     auto& out = *static_cast<std::vector<U>*>(self);
     const Nrbf::ClassMeta& meta = b.Stream().classes[r.meta];
-    int items = FindMember(meta, "_items");
-    int size = FindMember(meta, "_size");
+    static constexpr std::string_view NAMES[] = {"_items", "_size"};
+    std::span<const std::int32_t> at = b.MemberIndexes(r, std::span<const std::string_view>(NAMES));
+    int items = -1;
+    int size = -1;
+    for (std::size_t i = at.size(); i-- > 0;) {
+      if (at[i] == 0) items = static_cast<int>(i);
+      if (at[i] == 1) size = static_cast<int>(i);
+    }
     if (items < 0 || size < 0) b.Fail(r, meta.name + " lacks its _items or _size member");
     std::int32_t count = static_cast<std::int32_t>(b.PrimitiveOf(r.slots[size], Nrbf::PrimitiveType::Int32, r).AsInt64());
     out.clear();
@@ -350,11 +360,9 @@ struct RecordOps {
   static void Read(void* self, const Nrbf::ObjectRecord& r, TreeBinder& b) {
     const RecordLayout& l = *layout;
     l.ApplyDefaults(self);
-    const Nrbf::ClassMeta& meta = b.Stream().classes[r.meta];
-    for (std::size_t i = 0; i < meta.memberNames.size() && i < r.slots.size(); ++i) {
-      int f = (i < l.names.size() && l.names[i] == meta.memberNames[i]) ? static_cast<int>(i) : l.Find(meta.memberNames[i]);
-      if (f >= 0) l.fields[static_cast<std::size_t>(f)].read(self, r.slots[i], b, r);
-    }
+    std::span<const std::int32_t> fields = b.MemberIndexes(r, std::span<const std::string>(l.names));
+    for (std::size_t i = 0; i < fields.size() && i < r.slots.size(); ++i)
+      if (fields[i] >= 0) l.fields[static_cast<std::size_t>(fields[i])].read(self, r.slots[i], b, r);
   }
 };
 

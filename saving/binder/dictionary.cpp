@@ -19,6 +19,12 @@ std::string SystemQualifiedName(const char* name) { return std::string(name) + "
 
 Nrbf::MemberType Int32Member() { return {Nrbf::BinaryType::Primitive, Nrbf::PrimitiveType::Int32, {}, 0}; }
 
+const Nrbf::MemberType& ComparerMember() {
+  static const std::string name = "System.Collections.Generic.IEqualityComparer`1[[" + SystemQualifiedName("System.String") + "]]";
+  static const Nrbf::MemberType member{Nrbf::BinaryType::SystemClass, {}, name, 0};
+  return member;
+}
+
 const StringEqualityComparer& SharedStringComparer() {
   static const StringEqualityComparer comparer;
   return comparer;

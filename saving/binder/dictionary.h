@@ -26,6 +26,8 @@ struct StringEqualityComparer {
 
 std::string SystemQualifiedName(const char* name);
 Nrbf::MemberType Int32Member();
+// How the Comparer member is declared (its class name lives as long as the program).
+const Nrbf::MemberType& ComparerMember();
 const StringEqualityComparer& SharedStringComparer();
 
 template <class V>
@@ -74,8 +76,7 @@ struct DictionaryOps {
     TreeBuilder::Members members = b.BeginClass(ClassOf<Dictionary<V>>(), id, [&](auto& names, auto& types) {
       names = {"Version", "Comparer", "HashSize", "KeyValuePairs"};
       types = {Int32Member(),
-               {Nrbf::BinaryType::SystemClass, {}, "System.Collections.Generic.IEqualityComparer`1[[" + SystemQualifiedName("System.String") + "]]", 0},
-               Int32Member(), b.Declared(ClassOf<Array<KeyValuePair<V>>>())};
+               ComparerMember(), Int32Member(), b.Declared(ClassOf<Array<KeyValuePair<V>>>())};
     });
     auto count = static_cast<std::int32_t>(map.Count());
     members.Put(Nrbf::Slot::Raw(Nrbf::Primitive::Int32(count)));

@@ -23,12 +23,25 @@ class TreeBinder::Enter {
   TreeBinder& _b;
 };
 
-TreeBinder::TreeBinder(const Nrbf::Stream& stream, std::string source, const TypeNameBinder* names)
-    : _s(stream), _source(std::move(source)), _names(names), _built(stream.objects.size()), _state(stream.objects.size()), _classOfMeta(stream.classes.size()),
+TreeBinder::TreeBinder(const Nrbf::Stream& stream, std::string source, const TypeNameBinder* names, Room* room)
+    : _s(stream), _source(std::move(source)), _names(names), _room(room ? *room : _ownRoom),
       // A record reached through several by-value members is read once per member; the
       // budget stops graphs that share records to multiply the work.
       _readBudget(4 * stream.objects.size() + 1024),
-      _elementBudget(ELEMENTS_PER_STREAM_BYTE * static_cast<std::int64_t>(stream.size) + Nrbf::MAX_NULL_SLACK) {}
+      _elementBudget(ELEMENTS_PER_STREAM_BYTE * static_cast<std::int64_t>(stream.size) + Nrbf::MAX_NULL_SLACK) {
+  _room.built.assign(stream.objects.size(), nullptr);
+  _room.state.assign(stream.objects.size(), 0);
+  _room.classOfMeta.assign(stream.classes.size(), nullptr);
+  _room.classOfArray.clear();
+  _room.memberMaps.assign(stream.classes.size(), MemberMap{});
+  _room.indexes.Clear();
+}
+
+TreeBinder::~TreeBinder() {
+  // The objects built belong to the graph returned (or to nobody after a failure).
+  _room.built.clear();
+  _room.classOfArray.clear();
+}
 
 void TreeBinder::SpendElements(std::int64_t count, const ObjectRecord& at) {
   _elementBudget -= count;
@@ -56,8 +69,7 @@ Value TreeBinder::Root(const ClassInfo* expected) {
   return ObjectValue(Slot::Ref(_s.rootId), *root);
 }
 
-const ObjectRecord& TreeBinder::Record(const Slot& slot, const ObjectRecord& owner) {
-  if (slot.kind == Slot::Kind::Object) return _s.objects[slot.object];
+const ObjectRecord& TreeBinder::Referenced(const Slot& slot, const ObjectRecord& owner) {
   if (slot.kind == Slot::Kind::Reference) {
     if (const ObjectRecord* r = _s.Find(slot.id)) return *r;
     Fail(owner, fmt::format("reference to object {}, which is not in the stream", slot.id));
@@ -73,7 +85,7 @@ std::string ArrayTypeName(const Nrbf::MemberType& e) {
     case BinaryType::String: return "System.String[]";
     case BinaryType::Object: return "System.Object[]";
     case BinaryType::SystemClass:
-    case BinaryType::Class: return e.className + "[]";
+    case BinaryType::Class: return std::string(e.className) + "[]";
     case BinaryType::ObjectArray: return "System.Object[][]";
     case BinaryType::StringArray: return "System.String[][]";
     case BinaryType::PrimitiveArray: return "System." + std::string(Nrbf::PrimitiveTypeName(e.primitive)) + "[][]";
@@ -82,13 +94,13 @@ std::string ArrayTypeName(const Nrbf::MemberType& e) {
 }
 }  // namespace
 
-const ClassInfo& TreeBinder::Resolve(const ObjectRecord& record) {
+const ClassInfo& TreeBinder::ResolveName(const ObjectRecord& record) {
   std::string name;
   std::string library;
   switch (record.kind) {
     case ObjectRecord::Kind::String: return ClassOf<std::string>();
     case ObjectRecord::Kind::Class: {
-      if (const ClassInfo* known = _classOfMeta[record.meta]) return *known;
+      if (const ClassInfo* known = _room.classOfMeta[record.meta]) return *known;
       const Nrbf::ClassMeta& meta = _s.classes[record.meta];
       name = meta.name;
       if (!meta.IsSystem())
@@ -102,7 +114,7 @@ const ClassInfo& TreeBinder::Resolve(const ObjectRecord& record) {
       if (!single)
         Fail(record, "array " + ShortTypeNameForMessage(ArrayTypeName(record.elementType)) +
                          " has more than one dimension or a lower bound; only single-dimension arrays are read");
-      for (const auto& [element, known] : _classOfArray)
+      for (const auto& [element, known] : _room.classOfArray)
         if (element == record.elementType) return *known;
       name = ArrayTypeName(record.elementType);
       if (record.elementType.binaryType == Nrbf::BinaryType::Class)
@@ -118,9 +130,9 @@ const ClassInfo& TreeBinder::Resolve(const ObjectRecord& record) {
   }
   if (info) {
     if (record.kind == ObjectRecord::Kind::Class)
-      _classOfMeta[record.meta] = info;
+      _room.classOfMeta[record.meta] = info;
     else
-      _classOfArray.emplace_back(record.elementType, info);
+      _room.classOfArray.emplace_back(record.elementType, info);
     return *info;
   }
   Fail(record, "type " + ShortTypeNameForMessage(name) + (library.empty() ? std::string() : " (" + ShortTypeNameForMessage(library) + ")") +
@@ -136,12 +148,12 @@ void TreeBinder::ReadNested(void* self, const ClassInfo& info, const Slot& slot,
   const ClassInfo& found = Resolve(record);
   if (&found != &info) Fail(record, "expected " + info.name + ", found " + found.name);
   std::uint32_t index = IndexOf(record);
-  if (_state[index] == 1) Fail(record, fmt::format("object {} refers to itself; cycles are not supported", record.id));
+  if (_room.state[index] == 1) Fail(record, fmt::format("object {} refers to itself; cycles are not supported", record.id));
   if (++_reads > _readBudget) Fail(record, "the stream refers to the same objects too often");
   Enter enter(*this, record);
-  _state[index] = 1;
+  _room.state[index] = 1;
   info.readRecord(self, record, *this);
-  _state[index] = _built[index] ? 2 : 0;
+  _room.state[index] = _room.built[index] ? 2 : 0;
 }
 
 Value TreeBinder::ObjectValue(const Slot& slot, const ObjectRecord& owner) {
@@ -171,8 +183,8 @@ Value TreeBinder::ObjectValue(const Slot& slot, const ObjectRecord& owner) {
   const ObjectRecord& record = Record(slot, owner);
   if (record.kind == ObjectRecord::Kind::String) return Value::Of(std::string(record.text));
   std::uint32_t index = IndexOf(record);
-  if (_state[index] == 2) return Value(_built[index]);
-  if (_state[index] == 1) Fail(record, fmt::format("object {} refers to itself; cycles are not supported", record.id));
+  if (_room.state[index] == 2) return Value(_room.built[index]);
+  if (_room.state[index] == 1) Fail(record, fmt::format("object {} refers to itself; cycles are not supported", record.id));
   const ClassInfo& info = Resolve(record);
   if (info.kind == ClassKind::Primitive && record.kind == ObjectRecord::Kind::Class) {
     // A boxed primitive written as its own class (a root): the m_value member.
@@ -188,29 +200,22 @@ Value TreeBinder::ObjectValue(const Slot& slot, const ObjectRecord& owner) {
   if (info.kind == ClassKind::Primitive || info.kind == ClassKind::String || info.kind == ClassKind::Object || !info.create)
     Fail(record, "type " + info.name + " cannot be stored as an object record");
   Enter enter(*this, record);
-  _state[index] = 1;
+  _room.state[index] = 1;
   std::shared_ptr<Object> o = info.create();
   info.readRecord(o->Data(), record, *this);
-  _built[index] = o;
-  _state[index] = 2;
+  _room.built[index] = o;
+  _room.state[index] = 2;
   return Value(std::move(o));
 }
 
-std::string_view TreeBinder::Text(const Slot& slot, const ObjectRecord& owner) {
-  if (slot.kind == Slot::Kind::Null) return {};
-  const ObjectRecord& record = Record(slot, owner);
-  if (record.kind != ObjectRecord::Kind::String) Fail(record, "expected a string, found " + Resolve(record).name);
-  return record.text;
-}
+void TreeBinder::FailNotText(const ObjectRecord& record) { Fail(record, "expected a string, found " + Resolve(record).name); }
 
-const Nrbf::Primitive& TreeBinder::PrimitiveOf(const Slot& slot, Nrbf::PrimitiveType type, const ObjectRecord& owner) {
+void TreeBinder::FailNotPrimitive(const Slot& slot, Nrbf::PrimitiveType type, const ObjectRecord& owner) const {
   if (slot.kind != Slot::Kind::Primitive)
     Fail(owner, "expected a value of System." + std::string(Nrbf::PrimitiveTypeName(type)) + ", found " +
                     (slot.kind == Slot::Kind::Null ? std::string("null") : std::string("an object")));
-  if (slot.value.type != type)
-    Fail(owner, "expected a value of System." + std::string(Nrbf::PrimitiveTypeName(type)) + ", found System." +
-                    std::string(Nrbf::PrimitiveTypeName(slot.value.type)));
-  return slot.value;
+  Fail(owner, "expected a value of System." + std::string(Nrbf::PrimitiveTypeName(type)) + ", found System." +
+                  std::string(Nrbf::PrimitiveTypeName(slot.value.type)));
 }
 
 }  // namespace corvane::Saving::Runtime

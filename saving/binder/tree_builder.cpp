@@ -170,7 +170,8 @@ TreeBuilder::Members TreeBuilder::NewLayout(const ClassInfo& info, std::int32_t 
     meta.record = RecordType::ClassWithMembersAndTypes;
     meta.libraryId = Library(info.library);
   }
-  const Nrbf::ClassMeta& stored = _layouts.emplace(&info, std::move(meta)).first->second;
+  _layoutOf.Add(&info, static_cast<std::uint32_t>(_layouts.size()));
+  const Nrbf::ClassMeta& stored = _layouts.emplace_back(std::move(meta));
   FlushNulls();
   _e.ClassWithLayout(stored, id);
   return Members(*this, stored.memberTypes);

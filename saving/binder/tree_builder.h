@@ -12,8 +12,10 @@
 // slot, which returns a slot of kind Object ("already written") to put.
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "saving/binder/class_info.h"
 #include "saving/format/id_index.h"
@@ -46,15 +48,16 @@ class TreeBuilder {
   class Members {
    public:
     void Put(const Nrbf::Slot& s) {
-      _b.PutMember(s, _next < _types->size() ? &(*_types)[_next] : nullptr);
+      _b.PutMember(s, _next < _types.size() ? &_types[_next] : nullptr);
       ++_next;
     }
 
    private:
     friend class TreeBuilder;
-    Members(TreeBuilder& b, const std::vector<Nrbf::MemberType>& types) : _b(b), _types(&types) {}
+    // types views the layout's list, which stays in place when the layouts grow.
+    Members(TreeBuilder& b, std::span<const Nrbf::MemberType> types) : _b(b), _types(types) {}
     TreeBuilder& _b;
-    const std::vector<Nrbf::MemberType>* _types;
+    std::span<const Nrbf::MemberType> _types;
     std::size_t _next = 0;
   };
 
@@ -75,8 +78,7 @@ class TreeBuilder {
   // names and types layout(names, types) fills; later objects refer to it.
   template <class F>
   Members BeginClass(const ClassInfo& info, std::int32_t id, F&& layout) {
-    auto it = _layouts.find(&info);
-    if (it != _layouts.end()) return Existing(it->second, id);
+    if (const std::uint32_t* known = _layoutOf.Find(&info)) return Existing(_layouts[*known], id);
     Nrbf::ClassMeta meta;
     layout(meta.memberNames, meta.memberTypes);
     return NewLayout(info, id, std::move(meta));
@@ -118,8 +120,10 @@ class TreeBuilder {
   std::vector<Pending> _queue;
   std::size_t _queueHead = 0;
   std::unordered_map<std::string, std::int32_t> _libraries;
-  // Layouts by class; objectId is the object whose record wrote the layout.
-  std::unordered_map<const ClassInfo*, Nrbf::ClassMeta> _layouts;
+  // Layouts written, and their index by class; objectId is the object whose record wrote
+  // the layout.
+  std::vector<Nrbf::ClassMeta> _layouts;
+  Nrbf::IdIndex<const ClassInfo*, std::uint32_t> _layoutOf;
   std::unordered_map<const ClassInfo*, Nrbf::MemberType> _declared;
   Nrbf::IdIndex<const Object*, std::int32_t> _ids;
 };

@@ -28,14 +28,22 @@ class IdIndex {
     ++_count;
     return true;
   }
+  // Adds or replaces key -> value.
+  void Set(Key key, V value) {
+    if ((_count + 1) * 2 > _cells.size()) Rehash(_cells.empty() ? 16 : _cells.size() * 2);
+    Cell& c = Probe(key);
+    if (!c.used) ++_count;
+    c = {key, value, true};
+  }
   const V* Find(Key key) const {
     if (_cells.empty()) return nullptr;
     const Cell& c = const_cast<IdIndex*>(this)->Probe(key);
     return c.used ? &c.value : nullptr;
   }
   std::size_t Count() const { return _count; }
+  // Removes every entry; the table keeps its size.
   void Clear() {
-    _cells.clear();
+    for (Cell& c : _cells) c.used = false;
     _count = 0;
   }
 

@@ -21,9 +21,10 @@ class ObjectIds {
   }
   // Adds id -> index; false (nothing changed) when the id is present.
   bool Add(std::int32_t id, std::uint32_t index) {
-    if (Find(id)) return false;
     std::uint64_t at = Magnitude(id);
     std::vector<std::uint32_t>& dense = id > 0 ? _positive : _negative;
+    if (at < dense.size() && dense[static_cast<std::size_t>(at)] != NONE) return false;
+    if (_sparse.Find(id)) return false;
     if (at < dense.size() || at < DenseLimit()) {
       if (at >= dense.size()) {
         std::uint64_t size = std::max<std::uint64_t>(at + 1, std::min<std::uint64_t>(2 * dense.size(), DenseLimit()));
@@ -43,6 +44,13 @@ class ObjectIds {
     return _sparse.Find(id);
   }
   std::size_t Count() const { return _count; }
+  // Removes every id, keeping the room of the index.
+  void Clear() {
+    _positive.clear();
+    _negative.clear();
+    _sparse.Clear();
+    _count = 0;
+  }
 
  private:
   static constexpr std::uint32_t NONE = 0xFFFFFFFFu;

@@ -1,5 +1,8 @@
 #include "saving/format/record_emitter.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "engine/exceptions.h"
 
 namespace corvane::Saving::Runtime::Nrbf {
@@ -108,22 +111,41 @@ void RecordEmitter::Primitive(const Nrbf::Primitive& p) {
       }
       return;
     }
+    case PrimitiveType::Boolean:
+    case PrimitiveType::Byte:
+    case PrimitiveType::SByte: U8(static_cast<std::uint8_t>(p.bits)); return;
+    case PrimitiveType::Int16:
+    case PrimitiveType::UInt16: Fixed<2>(p.bits); return;
+    case PrimitiveType::Int32:
+    case PrimitiveType::UInt32:
+    case PrimitiveType::Single: Fixed<4>(p.bits); return;
+    case PrimitiveType::Int64:
+    case PrimitiveType::UInt64:
+    case PrimitiveType::Double:
+    case PrimitiveType::TimeSpan:
+    case PrimitiveType::DateTime: Fixed<8>(p.bits); return;
     default: break;
   }
-  int size = PrimitiveSize(p.type);
-  if (size == 0) throw engine::ArgumentException("cannot write a primitive of type " + std::to_string(static_cast<int>(p.type)));
-  Fixed(p.bits, size);
+  throw engine::ArgumentException("cannot write a primitive of type " + std::to_string(static_cast<int>(p.type)));
+}
+
+void RecordEmitter::Expand(std::size_t n) {
+  _out.resize(std::max(_end + n, std::max<std::size_t>(2 * _out.size(), 256)));
 }
 
 void RecordEmitter::String(std::string_view s) {
+  std::uint8_t prefix[5];
+  std::size_t length = 0;
   auto n = static_cast<std::uint32_t>(s.size());
   do {
     std::uint8_t b = n & 0x7F;
     n >>= 7;
     if (n) b |= 0x80;
-    _out.push_back(b);
+    prefix[length++] = b;
   } while (n);
-  _out.insert(_out.end(), s.begin(), s.end());
+  std::uint8_t* p = Grow(length + s.size());
+  std::memcpy(p, prefix, length);
+  if (!s.empty()) std::memcpy(p + length, s.data(), s.size());
 }
 
 void RecordEmitter::TypeInfo(const MemberType& t) {

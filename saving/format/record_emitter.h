@@ -2,9 +2,14 @@
 // time. The tree writer (stream_writer.h) walks a record tree through it; the binder's tree
 // builder writes a value graph through it directly, so a save builds no tree first. The
 // caller decides the order of records; the emitter only knows how each one is laid out.
+//
+// Bytes are written into room made ahead of the written end (the buffer grows by doubling);
+// the buffer is cut to what was written when the emitter goes, so it holds no slack after.
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,7 +23,10 @@ class RecordEmitter {
  public:
   // decimals: the texts Decimal values index (none: a Decimal cannot be written).
   explicit RecordEmitter(std::vector<std::uint8_t>& out, const std::vector<std::string>* decimals = nullptr)
-      : _out(out), _decimals(decimals) {}
+      : _out(out), _end(out.size()), _decimals(decimals) {}
+  ~RecordEmitter() { _out.resize(_end); }
+  RecordEmitter(const RecordEmitter&) = delete;
+  RecordEmitter& operator=(const RecordEmitter&) = delete;
 
   void Header(std::int32_t rootId, std::int32_t headerId, std::int32_t majorVersion, std::int32_t minorVersion);
   void MessageEnd() { U8(RecordType::MessageEnd); }
@@ -54,18 +62,32 @@ class RecordEmitter {
   void Primitive(const Nrbf::Primitive& p);
 
  private:
-  void U8(std::uint8_t v) { _out.push_back(v); }
-  void U8(RecordType t) { _out.push_back(static_cast<std::uint8_t>(t)); }
-  void Fixed(std::uint64_t v, int size) {
-    std::size_t at = _out.size();
-    _out.resize(at + static_cast<std::size_t>(size));
-    for (int i = 0; i < size; ++i) _out[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
+  // n bytes to write at the end.
+  std::uint8_t* Grow(std::size_t n) {
+    if (_out.size() - _end < n) [[unlikely]]
+      Expand(n);
+    std::uint8_t* p = _out.data() + _end;
+    _end += n;
+    return p;
   }
-  void I32(std::int32_t v) { Fixed(static_cast<std::uint32_t>(v), 4); }
+  void Expand(std::size_t n);
+  void U8(std::uint8_t v) { *Grow(1) = v; }
+  void U8(RecordType t) { U8(static_cast<std::uint8_t>(t)); }
+  // The low size bytes of v, little-endian.
+  template <int SIZE>
+  void Fixed(std::uint64_t v) {
+    std::uint8_t* p = Grow(SIZE);
+    if constexpr (std::endian::native == std::endian::little)
+      std::memcpy(p, &v, SIZE);
+    else
+      for (int i = 0; i < SIZE; ++i) p[i] = static_cast<std::uint8_t>(v >> (8 * i));
+  }
+  void I32(std::int32_t v) { Fixed<4>(static_cast<std::uint32_t>(v)); }
   void String(std::string_view s);
   void TypeInfo(const MemberType& t);
 
   std::vector<std::uint8_t>& _out;
+  std::size_t _end;  // bytes written; _out beyond it is room made ahead
   const std::vector<std::string>* _decimals;
 };
 

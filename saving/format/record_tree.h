@@ -6,18 +6,24 @@
 // written inside a member list or an array (nested value types, strings) is reached through
 // its slot. Libraries are attached to the object record they precede.
 //
-// A string record's text is a view: the reader keeps the texts it reads in the tree's own
-// text store (Stream::texts), so they live as long as the tree; a tree built by hand views
-// strings that outlive it (literals, in the tests).
+// A record's slots, array bounds and libraries, a string record's text and a declared class
+// name are views: the reader keeps what it reads in the tree's own stores (Stream::texts,
+// slotStore, numberStore, indexStore), so a read allocates per block of records, not per
+// record, and the views live as long as the tree or a copy of it. A tree built by hand puts
+// its lists in the same stores (Stream::KeepSlots and the like) and views texts that outlive
+// it (literals, in the tests).
 #pragma once
 
 #include <bit>
 #include <cstdint>
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "saving/format/block_store.h"
 #include "saving/format/nrbf_types.h"
 #include "saving/format/object_ids.h"
 #include "saving/format/text_store.h"
@@ -46,10 +52,12 @@ struct [[gnu::packed]] Primitive {
 };
 
 // How a member or an array element is declared (member type info, array element type).
+// className is a view: of the tree's texts when read; when written, of a name that outlives
+// the writing (a registered class's name, a literal, a static), never of a temporary string.
 struct MemberType {
   BinaryType binaryType = BinaryType::Object;
   PrimitiveType primitive = PrimitiveType::None;  // Primitive, PrimitiveArray
-  std::string className;                          // SystemClass, Class
+  std::string_view className;                     // SystemClass, Class
   std::int32_t libraryId = 0;                     // Class
   bool operator==(const MemberType&) const = default;
 };
@@ -131,22 +139,24 @@ struct Library {
   std::string name;
 };
 
+// Laid out for size (128 bytes): a read writes one per record and the binder reads it back.
 struct ObjectRecord {
   enum class Kind : std::uint8_t { Class, Array, String };
   Kind kind = Kind::Class;
   RecordType record = RecordType::ClassWithMembersAndTypes;
+  // Array: its shape (bounds and element type below).
+  BinaryArrayType arrayType = BinaryArrayType::Single;
   std::int32_t id = 0;
-  std::uint64_t offset = 0;             // where the record starts in the stream
-  std::vector<std::uint32_t> libraries;  // indexes of the library records written just before
-
   // Class: index into Stream::classes; members in layout order.
   std::uint32_t meta = 0;
-  // Array: shape and element type; elements (a null run covers several).
-  BinaryArrayType arrayType = BinaryArrayType::Single;
-  std::vector<std::int32_t> lengths;
-  std::vector<std::int32_t> lowerBounds;
+  std::uint32_t offset = 0;  // where the record starts in the stream (at most MAX_STREAM_BYTES)
+  std::span<const std::uint32_t> libraries;  // indexes of the library records written just before
+
+  // Array: bounds and element type; elements (a null run covers several).
+  std::span<const std::int32_t> lengths;
+  std::span<const std::int32_t> lowerBounds;
   MemberType elementType;
-  std::vector<Slot> slots;  // members of a class, elements of an array
+  std::span<const Slot> slots;  // members of a class, elements of an array
   // String.
   std::string_view text;
 
@@ -157,6 +167,8 @@ struct ObjectRecord {
     return n;
   }
 };
+
+static_assert(sizeof(ObjectRecord) == 128);
 
 struct Stream {
   // Bytes of the stream the tree was read from (0 for a tree built in memory).
@@ -171,7 +183,43 @@ struct Stream {
   std::vector<std::uint32_t> topLevel;  // object indexes, in stream order
   ObjectIds byId;                              // object id -> index
   std::vector<std::string> decimals;           // texts of Decimal values
-  TextStore texts;                             // texts of the string records read
+  TextStore texts;                             // texts of string records and declared class names
+  BlockStore<Slot> slotStore;                  // ObjectRecord::slots
+  BlockStore<std::int32_t> numberStore;        // ObjectRecord::lengths and lowerBounds
+  BlockStore<std::uint32_t> indexStore;        // ObjectRecord::libraries
+
+  // Copies of lists kept by the tree, for ObjectRecord's views.
+  std::span<const Slot> KeepSlots(std::span<const Slot> slots) { return slotStore.Add(slots); }
+  std::span<const Slot> KeepSlots(std::initializer_list<Slot> slots) { return KeepSlots(std::span<const Slot>(slots.begin(), slots.size())); }
+  std::span<const std::int32_t> KeepNumbers(std::span<const std::int32_t> numbers) { return numberStore.Add(numbers); }
+  std::span<const std::int32_t> KeepNumbers(std::initializer_list<std::int32_t> numbers) {
+    return KeepNumbers(std::span<const std::int32_t>(numbers.begin(), numbers.size()));
+  }
+  std::span<const std::uint32_t> KeepLibraries(std::span<const std::uint32_t> indexes) { return indexStore.Add(indexes); }
+  std::span<const std::uint32_t> KeepLibraries(std::initializer_list<std::uint32_t> indexes) {
+    return KeepLibraries(std::span<const std::uint32_t>(indexes.begin(), indexes.size()));
+  }
+
+  // Empties the tree (views of its texts and lists end), keeping the room of its lists and
+  // stores for the next read.
+  void Clear() {
+    size = 0;
+    rootId = 1;
+    headerId = -1;
+    majorVersion = 1;
+    minorVersion = 0;
+    libraries.clear();
+    classes.clear();
+    objects.clear();
+    topLevel.clear();
+    byId.Clear();
+    decimals.clear();
+    texts.Clear();
+    slotStore.Clear();
+    numberStore.Clear();
+    indexStore.Clear();
+    _libraryById.clear();
+  }
 
   const ObjectRecord* Find(std::int32_t id) const {
     const std::uint32_t* index = byId.Find(id);

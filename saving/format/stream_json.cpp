@@ -18,7 +18,7 @@ std::string ElementTypeText(const MemberType& t) {
     case BinaryType::String: return "System.String";
     case BinaryType::Object: return "System.Object";
     case BinaryType::SystemClass:
-    case BinaryType::Class: return t.className;
+    case BinaryType::Class: return std::string(t.className);
     case BinaryType::ObjectArray: return "System.Object[]";
     case BinaryType::StringArray: return "System.String[]";
     case BinaryType::PrimitiveArray: return "System." + std::string(PrimitiveTypeName(t.primitive)) + "[]";
@@ -116,7 +116,7 @@ class Printer {
       j["members"] = std::move(members);
     } else {
       j["$array"] = TypeText(RecordTypeText(_s, o));
-      if (o.lengths.size() > 1) j["lengths"] = o.lengths;
+      if (o.lengths.size() > 1) j["lengths"] = std::vector<std::int32_t>(o.lengths.begin(), o.lengths.end());
       nlohmann::json items = nlohmann::json::array();
       for (const auto& s : o.slots) items.push_back(Slot(s, depth));
       j["items"] = std::move(items);

@@ -3,7 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <limits>
+#include <memory>
 
 #include "saving/format/format_exception.h"
 
@@ -34,22 +37,47 @@ std::string RecordLabel(std::uint8_t byte) {
 // What is being read, for the messages of a stream that ends too early or holds a record
 // where none may be; the text is made only for a message.
 struct Context {
-  enum class Kind : std::uint8_t { Text, Member, PrimitiveArray, Element };
+  enum class Kind : std::uint8_t { Text, Record, Member, PrimitiveArray, Element };
   Kind kind = Kind::Text;
-  std::string_view text;  // Text
+  PrimitiveType primitive = PrimitiveType::None;  // PrimitiveArray
+  RecordType record = RecordType::SerializedStreamHeader;  // Record: named by its type
   std::uint32_t meta = 0;  // Member: the class layout and the member
   std::uint32_t member = 0;
-  PrimitiveType primitive = PrimitiveType::None;  // PrimitiveArray
-  std::int64_t element = 0;                       // Element
+  std::int64_t element = 0;  // Element
+  std::string_view text;     // Text
 
-  static Context Named(std::string_view text) { return {Kind::Text, text}; }
+  static Context Named(std::string_view text) {
+    Context c;
+    c.text = text;
+    return c;
+  }
+  static Context Of(RecordType record) {
+    Context c;
+    c.kind = Kind::Record;
+    c.record = record;
+    return c;
+  }
+  static Context Members(std::uint32_t meta) {
+    Context c;
+    c.kind = Kind::Member;
+    c.meta = meta;
+    return c;
+  }
+  static Context Elements(PrimitiveType primitive) {
+    Context c;
+    c.kind = primitive == PrimitiveType::None ? Kind::Element : Kind::PrimitiveArray;
+    c.primitive = primitive;
+    return c;
+  }
 };
 
 class Reader {
  public:
-  Reader(std::span<const std::uint8_t> bytes, std::string_view source) : _b(bytes), _source(source) {}
+  Reader(std::span<const std::uint8_t> bytes, std::string_view source, Stream& into, Texts texts)
+      : _b(bytes), _source(source), _s(into), _viewTexts(texts == Texts::Viewed) {}
 
-  Stream Run() {
+  void Run() {
+    _s.Clear();
     if (_b.empty()) Fail(0, "the stream is empty");
     if (_b.size() > MAX_STREAM_BYTES)
       Fail(0, fmt::format("the stream has {} bytes; save streams have at most {}", _b.size(), MAX_STREAM_BYTES));
@@ -59,6 +87,12 @@ class Reader {
     std::size_t expected = std::min<std::size_t>(_b.size() / 24, 1u << 16);
     _s.objects.reserve(expected);
     _s.byId.Reserve(expected);
+    // Texts take at most the stream's bytes, and slots about one per 8 bytes; the blocks are
+    // claimed, not touched, so a guess too large costs no memory that is used.
+    if (!_viewTexts) _s.texts.Reserve(std::min<std::size_t>(_b.size(), 1u << 20));
+    _s.slotStore.Reserve(std::min<std::size_t>(_b.size() / 8 + 16, 1u << 16));
+    _references.reserve(expected / 2);
+    _elements.reserve(256);
     _context = Context::Named("SerializedStreamHeader");
     std::uint64_t start = _pos;
     if (U8() != static_cast<std::uint8_t>(RecordType::SerializedStreamHeader))
@@ -85,7 +119,6 @@ class Reader {
     if (_pos != _b.size()) Fail(_pos, fmt::format("{} bytes follow the MessageEnd record", _b.size() - _pos));
     CheckReferences();
     if (!_s.Find(_s.rootId)) Fail(1, fmt::format("the root object {} is not in the stream", _s.rootId));
-    return std::move(_s);
   }
 
  private:
@@ -94,22 +127,31 @@ class Reader {
   }
 
   std::uint64_t Left() const { return _b.size() - _pos; }
-  void Need(std::uint64_t n) const {
-    if (Left() < n)
-      Fail(_pos, fmt::format("unexpected end of the stream inside {} ({} more bytes needed, {} left)", ContextText(), n, Left()));
+  [[gnu::always_inline]] void Need(std::uint64_t n) const {
+    if (Left() < n) [[unlikely]]
+      FailShort(n);
   }
-  std::uint8_t U8() {
+  [[noreturn, gnu::noinline, gnu::cold]] void FailShort(std::uint64_t n) const {
+    Fail(_pos, fmt::format("unexpected end of the stream inside {} ({} more bytes needed, {} left)", ContextText(), n, Left()));
+  }
+  [[gnu::always_inline]] std::uint8_t U8() {
     Need(1);
     return _b[_pos++];
   }
-  std::uint64_t Fixed(int size) {
-    Need(static_cast<std::uint64_t>(size));
+  // size little-endian bytes (1, 2, 4 or 8).
+  template <int SIZE>
+  [[gnu::always_inline]] std::uint64_t Bytes() {
+    Need(SIZE);
+    const std::uint8_t* p = _b.data() + _pos;
     std::uint64_t v = 0;
-    for (int i = 0; i < size; ++i) v |= static_cast<std::uint64_t>(_b[_pos + i]) << (8 * i);
-    _pos += static_cast<std::size_t>(size);
+    if constexpr (std::endian::native == std::endian::little)
+      std::memcpy(&v, p, SIZE);
+    else
+      for (int i = 0; i < SIZE; ++i) v |= static_cast<std::uint64_t>(p[i]) << (8 * i);
+    _pos += SIZE;
     return v;
   }
-  std::int32_t I32() { return static_cast<std::int32_t>(static_cast<std::uint32_t>(Fixed(4))); }
+  [[gnu::always_inline]] std::int32_t I32() { return static_cast<std::int32_t>(static_cast<std::uint32_t>(Bytes<4>())); }
 
   // A count or length: not negative and, at minUnit bytes per unit, within the bytes left.
   std::int32_t Count(const char* what, std::uint64_t minUnit) {
@@ -124,6 +166,7 @@ class Reader {
   std::string ContextText() const {
     switch (_context.kind) {
       case Context::Kind::Text: break;
+      case Context::Kind::Record: return std::string(RecordTypeName(_context.record));
       case Context::Kind::Member: {
         const ClassMeta& m = _s.classes[_context.meta];
         return "member \"" + m.memberNames[_context.member] + "\" of " + m.name;
@@ -152,6 +195,12 @@ class Reader {
     return s;
   }
 
+  // A string as the tree holds it.
+  std::string_view Text() {
+    std::string_view s = StringView();
+    return _viewTexts ? s : _s.texts.Add(s);
+  }
+
   PrimitiveType PrimitiveKind(const char* what) {
     std::uint64_t at = _pos;
     auto p = static_cast<PrimitiveType>(U8());
@@ -159,38 +208,52 @@ class Reader {
     return p;
   }
 
+  // Signed kinds are kept sign-extended, so AsInt64 reads them directly.
+  template <class Signed>
+  static std::uint64_t Extend(std::uint64_t bits) {
+    return static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<Signed>(bits)));
+  }
+
   Primitive ReadPrimitive(PrimitiveType type) {
     Primitive p;
     p.type = type;
-    if (type == PrimitiveType::Decimal) {
-      p = _s.AddDecimal(String());
-    } else if (type == PrimitiveType::Char) {
-      std::uint64_t at = _pos;
-      std::uint8_t b0 = U8();
-      std::uint32_t cp;
-      if (b0 < 0x80) {
-        cp = b0;
-      } else {
-        int extra = (b0 & 0xE0) == 0xC0 ? 1 : (b0 & 0xF0) == 0xE0 ? 2 : -1;
-        if (extra < 0) Fail(at, "invalid UTF-8 in a Char value");
-        cp = b0 & (extra == 1 ? 0x1F : 0x0F);
-        for (int i = 0; i < extra; ++i) {
-          std::uint8_t b = U8();
-          if ((b & 0xC0) != 0x80) Fail(at, "invalid UTF-8 in a Char value");
-          cp = (cp << 6) | (b & 0x3F);
-        }
-      }
-      p.bits = cp;
-    } else {
-      int size = PrimitiveSize(type);
-      p.bits = Fixed(size);
-      // Signed kinds are kept sign-extended, so AsInt64 reads them directly.
-      if (type == PrimitiveType::SByte) p.bits = static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<std::int8_t>(p.bits)));
-      if (type == PrimitiveType::Int16) p.bits = static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<std::int16_t>(p.bits)));
-      if (type == PrimitiveType::Int32) p.bits = static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<std::int32_t>(p.bits)));
-      if (type == PrimitiveType::Boolean && p.bits > 1) Fail(_pos - 1, "a Boolean value is neither 0 nor 1");
+    switch (type) {
+      case PrimitiveType::Boolean:
+        p.bits = Bytes<1>();
+        if (p.bits > 1) Fail(_pos - 1, "a Boolean value is neither 0 nor 1");
+        break;
+      case PrimitiveType::Byte: p.bits = Bytes<1>(); break;
+      case PrimitiveType::SByte: p.bits = Extend<std::int8_t>(Bytes<1>()); break;
+      case PrimitiveType::Int16: p.bits = Extend<std::int16_t>(Bytes<2>()); break;
+      case PrimitiveType::UInt16: p.bits = Bytes<2>(); break;
+      case PrimitiveType::Int32: p.bits = Extend<std::int32_t>(Bytes<4>()); break;
+      case PrimitiveType::UInt32:
+      case PrimitiveType::Single: p.bits = Bytes<4>(); break;
+      case PrimitiveType::Int64:
+      case PrimitiveType::UInt64:
+      case PrimitiveType::Double:
+      case PrimitiveType::TimeSpan:
+      case PrimitiveType::DateTime: p.bits = Bytes<8>(); break;
+      case PrimitiveType::Decimal: p = _s.AddDecimal(String()); break;
+      case PrimitiveType::Char: p.bits = ReadChar(); break;
+      default: break;  // no value bytes (kinds PrimitiveKind refuses)
     }
     return p;
+  }
+
+  std::uint32_t ReadChar() {
+    std::uint64_t at = _pos;
+    std::uint8_t b0 = U8();
+    if (b0 < 0x80) return b0;
+    int extra = (b0 & 0xE0) == 0xC0 ? 1 : (b0 & 0xF0) == 0xE0 ? 2 : -1;
+    if (extra < 0) Fail(at, "invalid UTF-8 in a Char value");
+    std::uint32_t cp = b0 & (extra == 1 ? 0x1F : 0x0F);
+    for (int i = 0; i < extra; ++i) {
+      std::uint8_t b = U8();
+      if ((b & 0xC0) != 0x80) Fail(at, "invalid UTF-8 in a Char value");
+      cp = (cp << 6) | (b & 0x3F);
+    }
+    return cp;
   }
 
   void ReadLibrary(std::uint64_t start) {
@@ -214,9 +277,9 @@ class Reader {
     switch (type) {
       case BinaryType::Primitive:
       case BinaryType::PrimitiveArray: t.primitive = PrimitiveKind("a member type"); break;
-      case BinaryType::SystemClass: t.className = String(); break;
+      case BinaryType::SystemClass: t.className = Text(); break;
       case BinaryType::Class: {
-        t.className = String();
+        t.className = Text();
         std::uint64_t at = _pos;
         t.libraryId = I32();
         CheckLibrary(at, t.libraryId);
@@ -240,12 +303,14 @@ class Reader {
   }
 
   std::uint32_t NewObject(ObjectRecord::Kind kind, RecordType type, std::uint64_t start) {
-    ObjectRecord& o = _s.objects.emplace_back();
+    // Copied from a blank record: GCC clears a new one with a slow string store.
+    static const ObjectRecord BLANK;
+    ObjectRecord& o = _s.objects.emplace_back(BLANK);
     o.kind = kind;
     o.record = type;
-    o.offset = start;
+    o.offset = static_cast<std::uint32_t>(start);  // the stream is at most MAX_STREAM_BYTES
     if (!_pendingLibraries.empty()) {
-      o.libraries = std::move(_pendingLibraries);
+      o.libraries = _s.KeepLibraries(_pendingLibraries);
       _pendingLibraries.clear();
     }
     return static_cast<std::uint32_t>(_s.objects.size() - 1);
@@ -253,14 +318,14 @@ class Reader {
 
   std::uint32_t ReadObject(RecordType type, std::uint64_t start, int depth) {
     if (depth > MAX_NESTING_DEPTH) Fail(start, fmt::format("objects are nested deeper than {} levels", MAX_NESTING_DEPTH));
-    _context = Context::Named(RecordTypeName(type));
+    _context = Context::Of(type);
     switch (type) {
       case RecordType::BinaryObjectString: {
         std::uint32_t index = NewObject(ObjectRecord::Kind::String, type, start);
         std::int32_t id = I32();
         std::string_view text = StringView();
         _s.objects[index].id = id;
-        _s.objects[index].text = _s.texts.Add(text);
+        _s.objects[index].text = _viewTexts ? text : _s.texts.Add(text);
         Register(start, id, index);
         return index;
       }
@@ -269,10 +334,10 @@ class Reader {
         std::int32_t id = I32();
         std::uint64_t at = _pos;
         std::int32_t metaId = I32();
-        auto it = _metaById.find(metaId);
-        if (it == _metaById.end()) Fail(at, fmt::format("class layout {} is not defined before its use", metaId));
+        const std::uint32_t* meta = _metaById.Find(metaId);
+        if (!meta) Fail(at, fmt::format("class layout {} is not defined before its use", metaId));
         _s.objects[index].id = id;
-        _s.objects[index].meta = it->second;
+        _s.objects[index].meta = *meta;
         Register(start, id, index);
         ReadMembers(index, depth);
         return index;
@@ -304,7 +369,7 @@ class Reader {
         }
         auto metaIndex = static_cast<std::uint32_t>(_s.classes.size());
         _s.classes.push_back(std::move(meta));
-        if (id != 0) _metaById[id] = metaIndex;
+        if (id != 0) _metaById.Set(id, metaIndex);
         _s.objects[index].id = id;
         _s.objects[index].meta = metaIndex;
         Register(start, id, index);
@@ -322,9 +387,13 @@ class Reader {
         at = _pos;
         std::int32_t rank = I32();
         if (rank < 1 || rank > 32) Fail(at, fmt::format("invalid array rank {}", rank));
-        for (std::int32_t i = 0; i < rank; ++i) o.lengths.push_back(Count("array length", 0));
-        if (o.arrayType >= BinaryArrayType::SingleOffset)
-          for (std::int32_t i = 0; i < rank; ++i) o.lowerBounds.push_back(I32());
+        std::int32_t bounds[32];
+        for (std::int32_t i = 0; i < rank; ++i) bounds[i] = Count("array length", 0);
+        o.lengths = _s.KeepNumbers(std::span<const std::int32_t>(bounds, static_cast<std::size_t>(rank)));
+        if (o.arrayType >= BinaryArrayType::SingleOffset) {
+          for (std::int32_t i = 0; i < rank; ++i) bounds[i] = I32();
+          o.lowerBounds = _s.KeepNumbers(std::span<const std::int32_t>(bounds, static_cast<std::size_t>(rank)));
+        }
         o.elementType = ReadTypeInfo(ReadBinaryType());
         Register(start, o.id, index);
         std::int64_t count = 1;
@@ -345,7 +414,7 @@ class Reader {
         _s.objects[index].id = I32();
         std::uint64_t at = _pos;
         std::int32_t length = Count("array length", 0);
-        _s.objects[index].lengths = {length};
+        _s.objects[index].lengths = _s.KeepNumbers({length});
         Register(start, _s.objects[index].id, index);
         if (type == RecordType::ArraySinglePrimitive) {
           PrimitiveType p = PrimitiveKind("ArraySinglePrimitive");
@@ -364,31 +433,34 @@ class Reader {
   }
 
   void ReadMembers(std::uint32_t index, int depth) {
-    const ClassMeta& meta = _s.classes[_s.objects[index].meta];
-    std::size_t count = meta.memberNames.size();
-    std::vector<Slot> slots;
-    slots.reserve(count);
+    std::uint32_t metaIndex = _s.objects[index].meta;
+    std::size_t count = _s.classes[metaIndex].memberNames.size();
+    if (count == 0) return;
+    // One slot per member, in a row of the tree's slots that records written in place (read
+    // from a member) do not move; the record views it once all members are read.
+    Slot* slots = _s.slotStore.Claim(count);
     for (std::size_t i = 0; i < count; ++i) {
-      std::uint32_t metaIndex = _s.objects[index].meta;
       const ClassMeta& m = _s.classes[metaIndex];  // the list may grow while reading
-      _context = {Context::Kind::Member, {}, metaIndex, static_cast<std::uint32_t>(i)};
+      // Set again after a library record read in a member changed it.
+      if (_context.kind != Context::Kind::Member || _context.meta != metaIndex) _context = Context::Members(metaIndex);
+      _context.member = static_cast<std::uint32_t>(i);
       if (m.HasTypes() && m.memberTypes[i].binaryType == BinaryType::Primitive)
-        slots.push_back(Slot::Raw(ReadPrimitive(m.memberTypes[i].primitive)));
+        std::construct_at(slots + i, Slot::Raw(ReadPrimitive(m.memberTypes[i].primitive)));
       else
-        slots.push_back(ReadSlot(depth + 1, false));
+        std::construct_at(slots + i, ReadSlot(depth + 1, false));
     }
-    _s.objects[index].slots = std::move(slots);
+    _s.objects[index].slots = {slots, count};
   }
 
   void ReadPrimitiveElements(std::uint32_t index, PrimitiveType p, std::int64_t count, std::uint64_t at) {
     int size = PrimitiveSize(p);
     std::uint64_t minBytes = static_cast<std::uint64_t>(count) * static_cast<std::uint64_t>(size > 0 ? size : 1);
     if (minBytes > Left()) Fail(at, fmt::format("array of {} {} values exceeds the {} bytes left", count, PrimitiveTypeName(p), Left()));
-    _context = {Context::Kind::PrimitiveArray, {}, 0, 0, p};
-    std::vector<Slot> slots;
-    slots.reserve(static_cast<std::size_t>(count));
-    for (std::int64_t i = 0; i < count; ++i) slots.push_back(Slot::Raw(ReadPrimitive(p)));
-    _s.objects[index].slots = std::move(slots);
+    _context = Context::Elements(p);
+    if (count == 0) return;
+    Slot* slots = _s.slotStore.Claim(static_cast<std::size_t>(count));
+    for (std::int64_t i = 0; i < count; ++i) std::construct_at(slots + i, Slot::Raw(ReadPrimitive(p)));
+    _s.objects[index].slots = {slots, static_cast<std::size_t>(count)};
   }
 
   void ReadElements(std::uint32_t index, std::int64_t count, std::uint64_t at, int depth) {
@@ -399,7 +471,8 @@ class Reader {
     std::size_t base = _elements.size();
     std::int64_t filled = 0;
     while (filled < count) {
-      _context = {Context::Kind::Element, {}, 0, 0, PrimitiveType::None, filled};
+      if (_context.kind != Context::Kind::Element) _context = Context::Elements(PrimitiveType::None);
+      _context.element = filled;
       std::uint64_t start = _pos;
       Slot s = ReadSlot(depth + 1, true);
       if (s.Width() > count - filled)
@@ -407,8 +480,12 @@ class Reader {
       filled += s.Width();
       _elements.push_back(s);
     }
-    auto first = _elements.begin() + static_cast<std::ptrdiff_t>(base);
-    _s.objects[index].slots.assign(first, _elements.end());
+    KeepElements(index, base);
+  }
+
+  // Moves the slots from base to the top of the stack into the tree, as the record's slots.
+  void KeepElements(std::uint32_t index, std::size_t base) {
+    _s.objects[index].slots = _s.KeepSlots(std::span<const Slot>(_elements.data() + base, _elements.size() - base));
     _elements.resize(base);
   }
 
@@ -429,7 +506,11 @@ class Reader {
           s.shortRun = type == RecordType::ObjectNullMultiple256;
           return s;
         }
-        case RecordType::MemberReference: return Slot::Ref(I32());
+        case RecordType::MemberReference: {
+          std::int32_t id = I32();
+          _references.push_back(id);
+          return Slot::Ref(id);
+        }
         case RecordType::MemberPrimitiveTyped: return Slot::Typed(ReadPrimitive(PrimitiveKind("MemberPrimitiveTyped")));
         default: break;
       }
@@ -441,7 +522,13 @@ class Reader {
     }
   }
 
+  // Every id referred to names an object of the stream. The ids were listed as they were
+  // read; only when one is missing are the records walked, to name the first that refers to
+  // a missing object.
   void CheckReferences() const {
+    bool missing = false;
+    for (std::int32_t id : _references) missing = missing || !_s.Find(id);
+    if (!missing) return;
     for (auto& o : _s.objects)
       for (auto& s : o.slots)
         if (s.kind == Slot::Kind::Reference && !_s.Find(s.id))
@@ -452,14 +539,24 @@ class Reader {
   std::size_t _pos = 0;
   std::string_view _source;
   Context _context;
-  Stream _s;
-  std::unordered_map<std::int32_t, std::uint32_t> _metaById;
+  Stream& _s;
+  bool _viewTexts;
+  IdIndex<std::int32_t, std::uint32_t> _metaById;
   std::vector<std::uint32_t> _pendingLibraries;
   std::vector<Slot> _elements;
+  std::vector<std::int32_t> _references;  // ids of the reference slots read
 };
 
 }  // namespace
 
-Stream ReadStream(std::span<const std::uint8_t> bytes, std::string_view source) { return Reader(bytes, source).Run(); }
+Stream ReadStream(std::span<const std::uint8_t> bytes, std::string_view source) {
+  Stream s;
+  Reader(bytes, source, s, Texts::Kept).Run();
+  return s;
+}
+
+void ReadStream(std::span<const std::uint8_t> bytes, std::string_view source, Stream& into, Texts texts) {
+  Reader(bytes, source, into, texts).Run();
+}
 
 }  // namespace corvane::Saving::Runtime::Nrbf

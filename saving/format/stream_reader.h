@@ -28,5 +28,13 @@ inline constexpr int MAX_NESTING_DEPTH = 64;
 inline constexpr std::int64_t MAX_NULL_SLACK = 65536;
 
 Stream ReadStream(std::span<const std::uint8_t> bytes, std::string_view source);
+// How a tree read holds its texts (string records, declared class names): copies kept in the
+// tree's store, valid as long as the tree, or views of the stream's bytes, valid as long as
+// those bytes (for a tree used while they are at hand, as a load binds it).
+enum class Texts : std::uint8_t { Kept, Viewed };
+
+// The same into a tree that is cleared first, so the room of an earlier read is reused; after
+// a FormatException it holds part of the stream.
+void ReadStream(std::span<const std::uint8_t> bytes, std::string_view source, Stream& into, Texts texts = Texts::Kept);
 
 }  // namespace corvane::Saving::Runtime::Nrbf

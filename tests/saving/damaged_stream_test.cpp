@@ -134,18 +134,18 @@ Bytes SharedDiamonds(int levels) {
     n.id = base;
     n.record = i == 0 ? Nrbf::RecordType::ClassWithMembersAndTypes : Nrbf::RecordType::ClassWithId;
     n.meta = 0;
-    n.slots = {i + 1 < levels ? Nrbf::Slot::Ref(base + 1) : Nrbf::Slot::Null()};
-    if (i == 0) n.libraries = {0};
+    n.slots = s.KeepSlots({i + 1 < levels ? Nrbf::Slot::Ref(base + 1) : Nrbf::Slot::Null()});
+    if (i == 0) n.libraries = s.KeepLibraries({0});
     l.id = base + 1;
     l.record = i == 0 ? Nrbf::RecordType::SystemClassWithMembersAndTypes : Nrbf::RecordType::ClassWithId;
     l.meta = 1;
-    l.slots = {Nrbf::Slot::Ref(base + 2), Nrbf::Slot::Raw(Nrbf::Primitive::Int32(2)), Nrbf::Slot::Raw(Nrbf::Primitive::Int32(0))};
+    l.slots = s.KeepSlots({Nrbf::Slot::Ref(base + 2), Nrbf::Slot::Raw(Nrbf::Primitive::Int32(2)), Nrbf::Slot::Raw(Nrbf::Primitive::Int32(0))});
     a.kind = Nrbf::ObjectRecord::Kind::Array;
     a.record = Nrbf::RecordType::BinaryArray;
     a.id = base + 2;
-    a.lengths = {2};
+    a.lengths = s.KeepNumbers({2});
     a.elementType = {Nrbf::BinaryType::Class, {}, "Shopfloor.Tests.Node", 1000};
-    a.slots = {Nrbf::Slot::Ref(base + 3), Nrbf::Slot::Ref(base + 3)};
+    a.slots = s.KeepSlots({Nrbf::Slot::Ref(base + 3), Nrbf::Slot::Ref(base + 3)});
     std::vector<Nrbf::ObjectRecord*> level{&n};
     if (i + 1 < levels) level = {&n, &l, &a};
     for (auto* o : level) {

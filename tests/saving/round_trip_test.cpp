@@ -182,12 +182,12 @@ TEST(RoundTripTest, ListsAcceptSpareCapacityAndForeignLibraryQualifiers) {
   Nrbf::ObjectRecord list;
   list.id = 1;
   list.record = meta.record;
-  list.slots = {Nrbf::Slot::Ref(2), Nrbf::Slot::Raw(Nrbf::Primitive::Int32(2)), Nrbf::Slot::Raw(Nrbf::Primitive::Int32(7))};
+  list.slots = s.KeepSlots({Nrbf::Slot::Ref(2), Nrbf::Slot::Raw(Nrbf::Primitive::Int32(2)), Nrbf::Slot::Raw(Nrbf::Primitive::Int32(7))});
   Nrbf::ObjectRecord items;
   items.kind = Nrbf::ObjectRecord::Kind::Array;
   items.record = Nrbf::RecordType::ArraySingleString;
   items.id = 2;
-  items.lengths = {4};
+  items.lengths = s.KeepNumbers({4});
   items.elementType.binaryType = Nrbf::BinaryType::String;
   Nrbf::ObjectRecord a, b;
   a.kind = b.kind = Nrbf::ObjectRecord::Kind::String;
@@ -197,7 +197,7 @@ TEST(RoundTripTest, ListsAcceptSpareCapacityAndForeignLibraryQualifiers) {
   b.id = 4;
   b.text = "second";
   s.objects = {list, items, a, b};
-  s.objects[1].slots = {Nrbf::Slot::Inline(2), Nrbf::Slot::Inline(3), Nrbf::Slot::Nulls(2)};
+  s.objects[1].slots = s.KeepSlots({Nrbf::Slot::Inline(2), Nrbf::Slot::Inline(3), Nrbf::Slot::Nulls(2)});
   s.topLevel = {0, 1};
   auto bytes = Nrbf::WriteStream(s);
   auto read = BinarySerializer().Deserialize(bytes, "foreign.save").As<std::vector<std::string>>();

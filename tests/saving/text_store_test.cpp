@@ -34,4 +34,21 @@ TEST(TextStoreTest, CopiesShareTextsAndAddTheirOwnApart) {
   EXPECT_EQ(fifth, "fifth");
 }
 
+// A cleared store reuses its block only when no copy shares it, so texts a copy still views
+// are never written over; alone, it writes again from the start of its block.
+TEST(TextStoreTest, ClearingReusesOnlyABlockNoCopyViews) {
+  TextStore shared;
+  std::string_view kept = shared.Add("kept");
+  TextStore copy = shared;
+  shared.Clear();
+  std::string_view next = shared.Add("next");
+  EXPECT_EQ(kept, "kept");
+  EXPECT_NE(next.data(), kept.data());
+
+  TextStore alone;
+  std::string_view first = alone.Add("first");
+  alone.Clear();
+  EXPECT_EQ(alone.Add("again").data(), first.data());
+}
+
 }  // namespace
