@@ -78,11 +78,11 @@ bool TweenSlots::Step(float scaledDelta, float unscaledDelta) {
         HotArrays::Entry& entry = _entries[i];
         Tween* plain = TweenPool::At(entry.tween);
         const float time = entry.time + walk.deltas[key & HotArrays::DELTA_BITS];
-        entry.key = HotArrays::COLD;
         if ((key & HotArrays::FINAL) && static_cast<float>(static_cast<double>(time) * entry.inverseDuration) >= 1.0f) {
           if (EndFinal(*plain, i, key, time)) finish(plain, i, nullptr);
           continue;
         }
+        entry.key = HotArrays::COLD;
         plain->EndHotCycle(time);
         if (plain->IsCompleted())
           finish(plain, i, plain->UpdatedStorage());
@@ -122,20 +122,24 @@ bool TweenSlots::Step(float scaledDelta, float unscaledDelta) {
 }
 
 bool TweenSlots::EndFinal(Tween& tween, std::int32_t index, HotArrays::Key key, float time) {
-  // What the full update does at the end of a last cycle without completion callbacks, with
-  // the tween's state written and not read: the final update's progress is that of raw
-  // progress 1, and unless the callback changed what follows (Tween::_endChanges), the tween
-  // is complete and stops.
+  // What the full update does at the end of a last cycle without completion callbacks, made
+  // in the entry alone: the tween reads as completed through its key (ENDING), the final
+  // update's progress is that of raw progress 1, and unless the callback changed what follows
+  // (Tween::_endChanges), the tween is complete and stops (ENDED), all of which it takes on
+  // when it leaves the entry. Otherwise the rest goes as in the full update.
+  HotArrays::Entry& entry = _entries[index];
   const std::uint32_t changes = Tween::_endChanges;
-  tween.WriteFinalState(time);
+  entry.time = time;
+  entry.key = HotArrays::ENDING;
   float progress = (key & HotArrays::BACKWARDS) ? 0.0f : 1.0f;
   if (key & HotArrays::EASED)
     if (const HotArrays::EaseFunction ease = _eases[index]) progress = ease(progress);
-  HotArrays::KindOf(key).call(_entries[index].data, progress, 1.0f);
+  HotArrays::KindOf(key).call(entry.data, progress, 1.0f);
   if (Tween::_endChanges == changes) {
-    tween._stopped = true;
+    entry.key = HotArrays::ENDED;
     return true;
   }
+  tween.LeaveHot();
   if (!tween._stopped) {
     tween._stopped = true;
     tween.RaiseCompleted();
@@ -153,20 +157,19 @@ std::uint32_t TweenSlots::GuessFrom(float delta) const {
 }
 
 void TweenSlots::FetchExpected(ExpectedEnds& expected, std::int32_t reached) const {
-  // Past the entries the walk has reached, the tweens of the next LINES_AHEAD expected entries
-  // are fetched: the first line, which the end of a FINAL entry writes, and the second for any
-  // other cycle end, which reads both. Many expected entries pass between two cycle ends (the
-  // guess takes tweens a few steps early), so each call catches up on all of them.
+  // Past the entries the walk has reached, the first two lines of the tweens of the next
+  // LINES_AHEAD expected entries are fetched, which a cycle end reads. Many expected entries
+  // pass between two cycle ends (the guess takes tweens a few steps early), so each call
+  // catches up on all of them.
   constexpr std::int32_t LINES_AHEAD = 16;
   const HotWalk::Ending* const entries = expected.entries;
   while (expected.next < expected.count && entries[expected.next].entry >= reached) ++expected.next;
   expected.lines = std::max(expected.lines, expected.next);
   const std::int32_t linesTo = std::min(expected.count, expected.next + LINES_AHEAD);
   for (; expected.lines < linesTo; ++expected.lines) {
-    const std::uint32_t tween = entries[expected.lines].tween;
-    const char* lines = reinterpret_cast<const char*>(TweenPool::At(tween & ~HotWalk::Ending::READS_MORE));
+    const char* lines = reinterpret_cast<const char*>(TweenPool::At(entries[expected.lines].tween));
     __builtin_prefetch(lines, 1);
-    if (tween & HotWalk::Ending::READS_MORE) __builtin_prefetch(lines + 64);
+    __builtin_prefetch(lines + 64);
   }
 }
 
@@ -211,7 +214,7 @@ void TweenSlots::StopAll(bool invokeCallbacks) {
 
 void TweenSlots::RemoveAt(std::int32_t index, ITween* tween) {
   HotArrays::Entry& gap = _entries[index];
-  if (gap.key != HotArrays::COLD) static_cast<Tween*>(tween)->LeaveHot();
+  if (gap.key != HotArrays::COLD) static_cast<Tween*>(tween)->LeaveHotEntry(gap);
   const std::int32_t last = --_count;
   HotArrays::Entry& moved = _entries[last];
   if (index != last) {
@@ -236,7 +239,7 @@ void TweenSlots::ReleaseAll() {
   while (_count > 0) {
     const std::int32_t last = _count - 1;
     ITween* tween = _tweens[last];
-    if (_entries[last].key != HotArrays::COLD) static_cast<Tween*>(tween)->LeaveHot();
+    if (_entries[last].key != HotArrays::COLD) static_cast<Tween*>(tween)->LeaveHotEntry(_entries[last]);
     _tweens[last] = nullptr;
     --_count;
     tween->Dispose();

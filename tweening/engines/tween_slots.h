@@ -63,7 +63,7 @@ class TweenSlots {
   };
   // Fetches ahead the tweens expected to end next in the walk, which has reached entry reached.
   void FetchExpected(ExpectedEnds& expected, std::int32_t reached) const;
-  // Ends the last cycle of the FINAL entry at index (made cold), which holds tween, at time;
+  // Ends the last cycle of the FINAL entry at index, with key, which holds tween, at time;
   // false when a callback made it run on.
   bool EndFinal(Tween& tween, std::int32_t index, HotArrays::Key key, float time);
   // Removes the entries _finished lists, in that order.
