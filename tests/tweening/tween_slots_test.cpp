@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <random>
+#include <stdexcept>
 
 #include "tests/testing/alloc_counter.h"
 #include "tests/tweening/tweening_fixture.h"
@@ -245,7 +246,7 @@ TEST_F(TweeningTest, AMutableCallbackKeepsItsStateAcrossCycleEnds) {
 // full update does (the same tween with a completion callback that does nothing, from the
 // start).
 struct FinalUpdate {
-  enum class Action { None, Stop, AddCompleted, AddCompletedThenStop, Complete, Update, LoopOnThenUpdate };
+  enum class Action { None, Stop, AddCompleted, AddCompletedThenStop, Complete, Update, LoopOnThenUpdate, Throw };
   Action action = Action::None;
   Action later = Action::None;
   TweenHandle handle;
@@ -281,6 +282,7 @@ struct FinalUpdate {
         tween->SetMaxLoopCount(3);
         tween->Update(0.0f, 0.0f);
         break;
+      case Action::Throw: throw std::runtime_error("thrown by an update callback");
     }
   }
   void OnUpdate(float progress) {
@@ -300,7 +302,7 @@ struct FinalUpdate {
 TEST_F(TweeningTest, WhatTheFinalUpdatesCallbackDoesToItsTweenTakesEffectAsInTheFullUpdate) {
   using Action = FinalUpdate::Action;
   const Action actions[] = {Action::None,     Action::Stop,   Action::AddCompleted,    Action::AddCompletedThenStop,
-                            Action::Complete, Action::Update, Action::LoopOnThenUpdate};
+                            Action::Complete, Action::Update, Action::LoopOnThenUpdate, Action::Throw};
   for (Action action : actions) {
     for (Action later : actions) {
       Strings outcome[2];
@@ -318,7 +320,11 @@ TEST_F(TweeningTest, WhatTheFinalUpdatesCallbackDoesToItsTweenTakesEffectAsInThe
         if (withCompletion) h.AddOnComplete([] {});
         h.Push(UpdateType::Update);
         for (int frame = 0; frame < 6; ++frame) {
-          Step(0.125f);
+          try {
+            Step(0.125f);
+          } catch (const std::runtime_error& e) {
+            f.log.push_back(e.what());
+          }
           f.log.push_back(fmt::format("alive {}", h.IsAlive()));
         }
         observer.StopIfAlive(false);

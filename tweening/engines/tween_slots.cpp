@@ -63,7 +63,9 @@ bool TweenSlots::Step(float scaledDelta, float unscaledDelta) {
   try {
     for (std::int32_t i = _count; i-- > 0;) {
       const HotArrays::Key key = entries[i].key;
-      if (key != HotArrays::COLD) [[likely]] {
+      // An entry that a final update's callback left ENDING by throwing goes through the full
+      // update, which writes its end first.
+      if (key > HotArrays::ENDED) [[likely]] {
         // A stretch of hot entries with this key, stepped in one go. It stops before an entry
         // with another key (the next stretch, or entry -1) or at the cycle end of an entry
         // with this key.
