@@ -226,6 +226,13 @@ struct HotWalk {
   std::uint32_t guessFrom[3];
   Ending* endingSoon;
   std::int32_t endingSoonCount;
+  // The runs of FINAL entries end their last cycles themselves (EndFinal): the entries they
+  // made ENDED, in walk order, and the one whose callback made a change that the walk's full
+  // update must follow (-1: none). endChanges is Tween::_endChanges.
+  const std::uint32_t* endChanges;
+  std::int32_t* ended;
+  std::int32_t endedCount;
+  std::int32_t changedEnd;
 };
 
 namespace hot_tween_detail {
@@ -249,18 +256,50 @@ template <bool GUESS>
   return true;
 }
 
+// The end of the last cycle of the FINAL entry at index, at time: what the full update does
+// there for a tween without completion callbacks, made in the entry alone. The tween reads as
+// completed through the key (ENDING) while the callback has the final update, with the
+// progress of raw progress 1; unless the callback changed what follows (Tween::_endChanges), the
+// tween is complete and stops (ENDED), all of which it takes on when it leaves the entry, and
+// the run goes on. Otherwise the walk's full update goes on from there (false).
+template <void (*CALL)(const InlineData&, float, float), bool EASED>
+bool EndFinal(const HotArrays& arrays, std::intptr_t index, HotArrays::Key key, float time, HotWalk& walk) {
+  HotArrays::Entry& entry = arrays.entries[index];
+  entry.time = time;
+  entry.key = HotArrays::ENDING;
+  float progress = (key & HotArrays::BACKWARDS) ? 0.0f : 1.0f;
+  if constexpr (EASED) {
+    if (const HotArrays::EaseFunction ease = arrays.eases[index]) progress = ease(progress);
+  }
+  const std::uint32_t changes = *walk.endChanges;
+  CALL(entry.data, progress, 1.0f);
+  if (*walk.endChanges != changes) {
+    walk.changedEnd = static_cast<std::int32_t>(index);
+    return false;
+  }
+  entry.key = HotArrays::ENDED;
+  walk.ended[walk.endedCount++] = static_cast<std::int32_t>(index);
+  return true;
+}
+
 // A stretch of entries with key from index down. It ends at entry -1 by its key, which is
 // always COLD (HotArrays::entries), and reads the keys anew for each entry, since a callback
-// may make any entry cold. The arrays stay where they are during a walk.
-template <void (*CALL)(const InlineData&, float, float), bool EASED, bool GUESS>
+// may make any entry cold. The arrays stay where they are during a walk. ENDS: the key is
+// FINAL, and the stretch ends its entries' last cycles itself.
+template <void (*CALL)(const InlineData&, float, float), bool EASED, bool GUESS, bool ENDS>
 [[gnu::noinline]] std::int32_t Stretch(const HotArrays& arrays, std::intptr_t index, HotArrays::Key key,
                                        HotWalk& walk) {
   HotArrays::Entry* const entries = arrays.entries;
   const float delta = walk.deltas[key & HotArrays::DELTA_BITS];
   const std::uint32_t guessFrom = walk.guessFrom[key & HotArrays::DELTA_BITS];
   float raw;
-  for (; entries[index].key == key && Advance<GUESS>(entries[index], index, delta, guessFrom, walk, raw);
-       --index) {
+  for (; entries[index].key == key; --index) {
+    if (!Advance<GUESS>(entries[index], index, delta, guessFrom, walk, raw)) [[unlikely]] {
+      if constexpr (ENDS) {
+        if (raw >= 1.0f && EndFinal<CALL, EASED>(arrays, index, key, entries[index].time + delta, walk)) continue;
+      }
+      break;
+    }
     if constexpr (EASED) {
       const float k = (key & HotArrays::BACKWARDS) ? 1.0f - raw : raw;
       const HotArrays::EaseFunction ease = arrays.eases[index];
@@ -276,10 +315,14 @@ template <void (*CALL)(const InlineData&, float, float)>
 std::int32_t RunOf(const HotArrays& arrays, std::int32_t index, HotWalk& walk) {
   // The end of a FINAL entry touches no tween, so there is nothing to fetch for it.
   const HotArrays::Key key = arrays.entries[index].key;
-  const bool guess = walk.guess && !(key & HotArrays::FINAL);
+  if (key & HotArrays::FINAL)
+    return (key & HotArrays::EASED) ? Stretch<CALL, true, false, true>(arrays, index, key, walk)
+                                    : Stretch<CALL, false, false, true>(arrays, index, key, walk);
   if (key & HotArrays::EASED)
-    return guess ? Stretch<CALL, true, true>(arrays, index, key, walk) : Stretch<CALL, true, false>(arrays, index, key, walk);
-  return guess ? Stretch<CALL, false, true>(arrays, index, key, walk) : Stretch<CALL, false, false>(arrays, index, key, walk);
+    return walk.guess ? Stretch<CALL, true, true, false>(arrays, index, key, walk)
+                      : Stretch<CALL, true, false, false>(arrays, index, key, walk);
+  return walk.guess ? Stretch<CALL, false, true, false>(arrays, index, key, walk)
+                    : Stretch<CALL, false, false, false>(arrays, index, key, walk);
 }
 }  // namespace hot_tween_detail
 

@@ -26,6 +26,7 @@ TweenSlots::TweenSlots(std::int32_t capacity)
       _finishedTweens(Array<ITween*>(_capacity)),
       _finishedLists(Array<const void*>(_capacity)),
       _endingSoon{Array<HotWalk::Ending>(_capacity), Array<HotWalk::Ending>(_capacity)},
+      _ended(Array<std::int32_t>(_capacity)),
       _arrays(std::make_unique<HotArrays>(HotArrays{_entries, _eases.get(), _entryOf.get()})) {
   for (std::int32_t i = 0; i < _capacity; ++i) _cellOf[i] = _entryOf[i] = i;
 }
@@ -53,12 +54,24 @@ bool TweenSlots::Step(float scaledDelta, float unscaledDelta) {
                _count >= GUESS_FROM,
                {GuessFrom(0.0f), GuessFrom(scaledDelta), GuessFrom(unscaledDelta)},
                _endingSoon[_endingSoonSide].get(),
-               0};
+               0,
+               &Tween::_endChanges,
+               _ended.get(),
+               0,
+               -1};
   FetchExpected(expected, _count);
   auto finish = [&](ITween* tween, std::int32_t i, const void* list) {
     _finishedTweens[finished] = tween;
     _finishedLists[finished] = list;
     _finished[finished++] = i;
+  };
+  // The entries the runs ended are finished in walk order, before anything the walk meets after.
+  std::int32_t ended = 0;
+  auto finishEnded = [&] {
+    for (; ended < walk.endedCount; ++ended) {
+      const std::int32_t e = walk.ended[ended];
+      finish(TweenPool::At(_entries[e].tween), e, nullptr);
+    }
   };
   try {
     for (std::int32_t i = _count; i-- > 0;) {
@@ -70,6 +83,14 @@ bool TweenSlots::Step(float scaledDelta, float unscaledDelta) {
         // with another key (the next stretch, or entry -1) or at the cycle end of an entry
         // with this key.
         const std::int32_t left = HotArrays::KindOf(key).run(arrays, i, walk);
+        finishEnded();
+        if (walk.changedEnd >= 0) {
+          i = walk.changedEnd;
+          walk.changedEnd = -1;
+          Tween* plain = TweenPool::At(_entries[i].tween);
+          if (FollowEndChange(*plain, i)) finish(plain, i, nullptr);
+          continue;
+        }
         if (entries[left].key != key) {
           i = left + 1;
           continue;
@@ -80,10 +101,6 @@ bool TweenSlots::Step(float scaledDelta, float unscaledDelta) {
         HotArrays::Entry& entry = _entries[i];
         Tween* plain = TweenPool::At(entry.tween);
         const float time = entry.time + walk.deltas[key & HotArrays::DELTA_BITS];
-        if ((key & HotArrays::FINAL) && static_cast<float>(static_cast<double>(time) * entry.inverseDuration) >= 1.0f) {
-          if (EndFinal(*plain, i, key, time)) finish(plain, i, nullptr);
-          continue;
-        }
         entry.key = HotArrays::COLD;
         plain->EndHotCycle(time);
         if (plain->IsCompleted())
@@ -111,6 +128,7 @@ bool TweenSlots::Step(float scaledDelta, float unscaledDelta) {
       }
     }
   } catch (...) {
+    finishEnded();
     _walking = false;
     _endingSoonCount = 0;
     RemoveFinished(finished);
@@ -123,24 +141,8 @@ bool TweenSlots::Step(float scaledDelta, float unscaledDelta) {
   return true;
 }
 
-bool TweenSlots::EndFinal(Tween& tween, std::int32_t index, HotArrays::Key key, float time) {
-  // What the full update does at the end of a last cycle without completion callbacks, made
-  // in the entry alone: the tween reads as completed through its key (ENDING), the final
-  // update's progress is that of raw progress 1, and unless the callback changed what follows
-  // (Tween::_endChanges), the tween is complete and stops (ENDED), all of which it takes on
-  // when it leaves the entry. Otherwise the rest goes as in the full update.
-  HotArrays::Entry& entry = _entries[index];
-  const std::uint32_t changes = Tween::_endChanges;
-  entry.time = time;
-  entry.key = HotArrays::ENDING;
-  float progress = (key & HotArrays::BACKWARDS) ? 0.0f : 1.0f;
-  if (key & HotArrays::EASED)
-    if (const HotArrays::EaseFunction ease = _eases[index]) progress = ease(progress);
-  HotArrays::KindOf(key).call(entry.data, progress, 1.0f);
-  if (Tween::_endChanges == changes) {
-    entry.key = HotArrays::ENDED;
-    return true;
-  }
+bool TweenSlots::FollowEndChange(Tween& tween, std::int32_t index) {
+  // The rest of the full update after the final update's callback (hot_tween_detail::EndFinal).
   tween.LeaveHot();
   if (!tween._stopped) {
     tween._stopped = true;
