@@ -23,17 +23,17 @@ void LoadFields(const std::vector<FieldInfo>& fields, void* self, const Json& j,
       if (f.name == it.key()) info = &f;
     PathScope scope(ctx, it.key());
     if (!info) ctx.Fail("unknown field '" + it.key() + "'");
-    info->load(self, it.value(), ctx);
+    info->load(*info, self, it.value(), ctx);
   }
 }
 
 void CopyFields(const std::vector<FieldInfo>& fields, void* dst, const void* src, CopyContext& ctx) {
-  for (auto& f : fields) f.copy(dst, src, ctx);
+  for (auto& f : fields) f.copy(f, dst, src, ctx);
 }
 
 Json ShowFields(const std::vector<FieldInfo>& fields, const void* self) {
   Json out = Json::object();
-  for (auto& f : fields) out[f.name] = f.show(self);
+  for (auto& f : fields) out[f.name] = f.show(f, self);
   return out;
 }
 

@@ -18,7 +18,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include <functional>
+#include <cstddef>
+#include <cstring>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -78,11 +79,23 @@ struct CopyContext {
 template <class V, class = void>
 struct FieldTraits;
 
+// A declared field: its name, its member (the bytes of its pointer to member) and the plain
+// functions that FieldList::Add makes for its type and the member's, which read the member back
+// from these bytes. Three type-erased callables per field would cost every registering file
+// their code.
 struct FieldInfo {
   std::string name;
-  std::function<void(void*, const Json&, LoadContext&)> load;
-  std::function<void(void*, const void*, CopyContext&)> copy;
-  std::function<Json(const void*)> show;
+  alignas(std::ptrdiff_t) unsigned char member[sizeof(std::ptrdiff_t)] = {};
+  void (*load)(const FieldInfo& field, void* self, const Json& j, LoadContext& ctx) = nullptr;
+  void (*copy)(const FieldInfo& field, void* dst, const void* src, CopyContext& ctx) = nullptr;
+  Json (*show)(const FieldInfo& field, const void* self) = nullptr;
+
+  template <class M>
+  M Member() const {
+    M m;
+    std::memcpy(&m, member, sizeof m);
+    return m;
+  }
 };
 
 template <class T>

@@ -9,19 +9,33 @@
 
 namespace engine {
 
+// The functions of a FieldInfo for a member of type V of T (declared in T or a base of it).
+template <class T, class V>
+struct FieldAccess {
+  static void Load(const FieldInfo& f, void* self, const Json& j, LoadContext& ctx) {
+    FieldTraits<V>::Load(static_cast<T*>(self)->*f.Member<V T::*>(), j, ctx);
+  }
+  static void Copy(const FieldInfo& f, void* dst, const void* src, CopyContext& ctx) {
+    const auto member = f.Member<V T::*>();
+    FieldTraits<V>::Copy(static_cast<T*>(dst)->*member, static_cast<const T*>(src)->*member, ctx);
+  }
+  static Json Show(const FieldInfo& f, const void* self) {
+    return FieldTraits<V>::Show(static_cast<const T*>(self)->*f.Member<V T::*>());
+  }
+};
+
 template <class T>
 template <class C, class V>
 FieldList<T>& FieldList<T>::Add(std::string name, V C::*member) {
   static_assert(std::is_base_of_v<C, T>, "field of another type");
+  V T::*inT = member;
+  static_assert(sizeof inT <= sizeof FieldInfo::member && std::is_trivially_copyable_v<decltype(inT)>);
   FieldInfo info;
   info.name = std::move(name);
-  info.load = [member](void* self, const Json& j, LoadContext& ctx) {
-    FieldTraits<V>::Load(static_cast<T*>(self)->*member, j, ctx);
-  };
-  info.copy = [member](void* dst, const void* src, CopyContext& ctx) {
-    FieldTraits<V>::Copy(static_cast<T*>(dst)->*member, static_cast<const T*>(src)->*member, ctx);
-  };
-  info.show = [member](const void* self) { return FieldTraits<V>::Show(static_cast<const T*>(self)->*member); };
+  std::memcpy(info.member, &inT, sizeof inT);
+  info.load = &FieldAccess<T, V>::Load;
+  info.copy = &FieldAccess<T, V>::Copy;
+  info.show = &FieldAccess<T, V>::Show;
   _fields.push_back(std::move(info));
   return *this;
 }

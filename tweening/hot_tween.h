@@ -11,8 +11,10 @@
 // (a pause, a stop, a callback added or removed, a new ease or loop setting, an update called
 // from outside) first hands the time back and makes the entry cold, and the engine then steps
 // the tween through its full update until it qualifies again. A cycle end takes the full
-// update, but for the end of a FINAL entry (below), which its engine makes without reading
-// the tween first.
+// update, but for the end of a FINAL entry (below), which its engine makes without touching
+// the tween: the entry's key then says that the tween has ended (ENDING, ENDED), the tween's
+// state reads so through the entry, and the tween's end state is written when it leaves the
+// entry (at the latest when its engine removes it after the walk).
 //
 // The progress is Time * (1 / Duration) in double precision, rounded to float: the same float
 // as Time / Duration (a quotient of two floats never lies within double precision of a
@@ -167,6 +169,9 @@ struct InlineUpdate {
 // low bits: the delta (SCALED or UNSCALED) and EASED, which sends the update through the ease
 // (null: linear) and BACKWARDS (Direction is -1), and FINAL: the cycle is the tween's last and
 // it has no completion callback, so that the walk ends it with the final update alone.
+// Keys below 32 name no kind: COLD, and the keys of a FINAL entry whose end the walk made
+// without writing it to the tween: ENDING while the final update's callback runs (the tween
+// has completed), ENDED after it (completed and stopped).
 struct HotArrays {
   using Key = std::uintptr_t;
   enum : Key {
@@ -179,6 +184,9 @@ struct HotArrays {
     FINAL = 16,
     STATE_BITS = 31
   };
+  static constexpr Key ENDING = 1;
+  static constexpr Key ENDED = 2;
+  static bool EndMade(Key key) { return key == ENDING || key == ENDED; }
   using EaseFunction = float (*)(float);
 
   // One entry, two to a cache line, so that a walk reads one stream and moving an entry
@@ -202,16 +210,14 @@ struct HotArrays {
 };
 
 // What a walk hands the runs: the deltas by the keys' delta bits, and whether and where they
-// note the entries whose cycle may end on the next walk, so that it can fetch those tweens
+// note the entries (not FINAL) whose cycle may end on the next walk, so that it can fetch those tweens
 // ahead (a wrong guess costs only the fetch). The guess takes the entries whose raw progress
 // has reached guessFrom[delta bits] (as bits of a float): 1 less the progress that the delta
 // makes on the shortest hot tween the walk may meet, so it takes every entry within a step of
 // its end and the longer tweens a few steps early.
 struct HotWalk {
-  // A noted entry and its tween's number in the pool, with READS_MORE when its cycle end is
-  // not a FINAL one (it reads more of the tween).
+  // A noted entry and its tween's number in the pool.
   struct Ending {
-    static constexpr std::uint32_t READS_MORE = std::uint32_t{1} << 31;
     std::int32_t entry;
     std::uint32_t tween;
   };
@@ -220,6 +226,13 @@ struct HotWalk {
   std::uint32_t guessFrom[3];
   Ending* endingSoon;
   std::int32_t endingSoonCount;
+  // The runs of FINAL entries end their last cycles themselves (EndFinal): the entries they
+  // made ENDED, in walk order, and the one whose callback made a change that the walk's full
+  // update must follow (-1: none). endChanges is Tween::_endChanges.
+  const std::uint32_t* endChanges;
+  std::int32_t* ended;
+  std::int32_t endedCount;
+  std::int32_t changedEnd;
 };
 
 namespace hot_tween_detail {
@@ -229,7 +242,7 @@ namespace hot_tween_detail {
 // number below those of 1, so one comparison tests both; the guess compares the same bits.
 template <bool GUESS>
 [[gnu::always_inline]] inline bool Advance(HotArrays::Entry& entry, std::intptr_t index, float delta,
-                                           std::uint32_t guessFrom, std::uint32_t readsMore, HotWalk& walk,
+                                           std::uint32_t guessFrom, HotWalk& walk,
                                            float& raw) {
   const float time = entry.time + delta;
   raw = static_cast<float>(static_cast<double>(time) * entry.inverseDuration);
@@ -238,24 +251,55 @@ template <bool GUESS>
   entry.time = time;
   if constexpr (GUESS) {
     if (bits >= guessFrom) [[unlikely]]
-      walk.endingSoon[walk.endingSoonCount++] = {static_cast<std::int32_t>(index), entry.tween | readsMore};
+      walk.endingSoon[walk.endingSoonCount++] = {static_cast<std::int32_t>(index), entry.tween};
   }
+  return true;
+}
+
+// The end of the last cycle of the FINAL entry at index, at time: what the full update does
+// there for a tween without completion callbacks, made in the entry alone. The tween reads as
+// completed through the key (ENDING) while the callback has the final update, with the
+// progress of raw progress 1; unless the callback changed what follows (Tween::_endChanges), the
+// tween is complete and stops (ENDED), all of which it takes on when it leaves the entry, and
+// the run goes on. Otherwise the walk's full update goes on from there (false).
+template <void (*CALL)(const InlineData&, float, float), bool EASED>
+bool EndFinal(const HotArrays& arrays, std::intptr_t index, HotArrays::Key key, float time, HotWalk& walk) {
+  HotArrays::Entry& entry = arrays.entries[index];
+  entry.time = time;
+  entry.key = HotArrays::ENDING;
+  float progress = (key & HotArrays::BACKWARDS) ? 0.0f : 1.0f;
+  if constexpr (EASED) {
+    if (const HotArrays::EaseFunction ease = arrays.eases[index]) progress = ease(progress);
+  }
+  const std::uint32_t changes = *walk.endChanges;
+  CALL(entry.data, progress, 1.0f);
+  if (*walk.endChanges != changes) {
+    walk.changedEnd = static_cast<std::int32_t>(index);
+    return false;
+  }
+  entry.key = HotArrays::ENDED;
+  walk.ended[walk.endedCount++] = static_cast<std::int32_t>(index);
   return true;
 }
 
 // A stretch of entries with key from index down. It ends at entry -1 by its key, which is
 // always COLD (HotArrays::entries), and reads the keys anew for each entry, since a callback
-// may make any entry cold. The arrays stay where they are during a walk.
-template <void (*CALL)(const InlineData&, float, float), bool EASED, bool GUESS>
+// may make any entry cold. The arrays stay where they are during a walk. ENDS: the key is
+// FINAL, and the stretch ends its entries' last cycles itself.
+template <void (*CALL)(const InlineData&, float, float), bool EASED, bool GUESS, bool ENDS>
 [[gnu::noinline]] std::int32_t Stretch(const HotArrays& arrays, std::intptr_t index, HotArrays::Key key,
                                        HotWalk& walk) {
   HotArrays::Entry* const entries = arrays.entries;
   const float delta = walk.deltas[key & HotArrays::DELTA_BITS];
   const std::uint32_t guessFrom = walk.guessFrom[key & HotArrays::DELTA_BITS];
-  const std::uint32_t readsMore = (key & HotArrays::FINAL) ? 0 : HotWalk::Ending::READS_MORE;
   float raw;
-  for (; entries[index].key == key && Advance<GUESS>(entries[index], index, delta, guessFrom, readsMore, walk, raw);
-       --index) {
+  for (; entries[index].key == key; --index) {
+    if (!Advance<GUESS>(entries[index], index, delta, guessFrom, walk, raw)) [[unlikely]] {
+      if constexpr (ENDS) {
+        if (raw >= 1.0f && EndFinal<CALL, EASED>(arrays, index, key, entries[index].time + delta, walk)) continue;
+      }
+      break;
+    }
     if constexpr (EASED) {
       const float k = (key & HotArrays::BACKWARDS) ? 1.0f - raw : raw;
       const HotArrays::EaseFunction ease = arrays.eases[index];
@@ -269,12 +313,16 @@ template <void (*CALL)(const InlineData&, float, float), bool EASED, bool GUESS>
 
 template <void (*CALL)(const InlineData&, float, float)>
 std::int32_t RunOf(const HotArrays& arrays, std::int32_t index, HotWalk& walk) {
+  // The end of a FINAL entry touches no tween, so there is nothing to fetch for it.
   const HotArrays::Key key = arrays.entries[index].key;
+  if (key & HotArrays::FINAL)
+    return (key & HotArrays::EASED) ? Stretch<CALL, true, false, true>(arrays, index, key, walk)
+                                    : Stretch<CALL, false, false, true>(arrays, index, key, walk);
   if (key & HotArrays::EASED)
-    return walk.guess ? Stretch<CALL, true, true>(arrays, index, key, walk)
-                      : Stretch<CALL, true, false>(arrays, index, key, walk);
-  return walk.guess ? Stretch<CALL, false, true>(arrays, index, key, walk)
-                    : Stretch<CALL, false, false>(arrays, index, key, walk);
+    return walk.guess ? Stretch<CALL, true, true, false>(arrays, index, key, walk)
+                      : Stretch<CALL, true, false, false>(arrays, index, key, walk);
+  return walk.guess ? Stretch<CALL, false, true, false>(arrays, index, key, walk)
+                    : Stretch<CALL, false, false, false>(arrays, index, key, walk);
 }
 }  // namespace hot_tween_detail
 

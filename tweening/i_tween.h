@@ -1,11 +1,13 @@
 // The contract of everything an engine advances (tweens and tween sequences). The flags are
 // plain fields read without a virtual call, since engines read them for every tween of every
 // step: an implementation keeps _isCompleted up to date whenever its condition changes (a
-// sequence at the end of each of its steps). IsTween lets the engines step plain tweens
-// through Tween::Step, inlined, instead of the virtual Update.
+// sequence at the end of each of its steps), but for a hot tween (hot_tween.h) whose end its
+// engine made without writing it yet, which its entry's key says. IsTween lets the engines
+// step plain tweens through Tween::Step, inlined, instead of the virtual Update.
 #pragma once
 
 #include "tweening/handle_target.h"
+#include "tweening/hot_tween.h"
 #include "tweening/tween_delegates.h"
 #include "tweening/update_type.h"
 
@@ -21,9 +23,9 @@ class ITween : public HandleTarget {
   virtual bool RemoveUpdated(const TweenDelegates::UpdateCallback& callback) = 0;
 
   bool Pushed() const { return _pushed; }
-  bool Stopped() const { return _stopped; }
+  bool Stopped() const { return _stopped || (_hotPlaces && HotKey() == HotArrays::ENDED); }
   bool Paused() const { return _paused; }
-  bool IsCompleted() const { return _isCompleted; }
+  bool IsCompleted() const { return _isCompleted || (_hotPlaces && HotArrays::EndMade(HotKey())); }
   // A plain Tween (engines call it directly, without a virtual call).
   bool IsTween() const { return _isTween; }
 
@@ -48,6 +50,10 @@ class ITween : public HandleTarget {
   bool _paused = false;
   bool _isCompleted = false;
   bool _isTween = false;
+  // While a plain tween is hot: its engine's arrays and the cell of its entry there.
+  const HotArrays* _hotPlaces = nullptr;
+  std::int32_t _hotCell = 0;
+  HotArrays::Key HotKey() const { return _hotPlaces->entries[_hotPlaces->entryOf[_hotCell]].key; }
 };
 
 }  // namespace corvane::Tweening::Runtime

@@ -193,12 +193,15 @@ bool Tween::EnterHotEntry(TweenSlots& slots, std::int32_t entry) {
   return true;
 }
 
-void Tween::LeaveHotEntry() {
-  HotArrays::Entry& hot = _hotPlaces->entries[_hotPlaces->entryOf[_hotCell]];
+void Tween::LeaveHotEntry(HotArrays::Entry& hot) {
+  // An end the engine made (HotArrays::ENDING, ENDED) is written here: its entry's time is the
+  // end's, so SetTime completes the tween.
   const float time = hot.time;
+  const bool ended = hot.key == HotArrays::ENDED;
   hot.key = HotArrays::COLD;
   _hotPlaces = nullptr;
   SetTime(time);
+  if (ended) _stopped = true;
 }
 
 void Tween::Update(float scaledDelta, float unscaledDelta) {
@@ -276,8 +279,8 @@ void Tween::SetPause(bool isPaused) {
 }
 
 void Tween::Stop(bool invokeCallbacks) {
+  LeaveHot();  // first: an end its engine made may stop it
   if (_stopped) return;
-  LeaveHot();
   _stopped = true;
   ++_endChanges;
   if (invokeCallbacks) RaiseCompleted();

@@ -300,21 +300,14 @@ class alignas(64) Tween final : public ITween {
   bool EnterHotEntry(TweenSlots& slots, std::int32_t entry);
   void LeaveHot() {
     if (_hotPlaces) [[unlikely]]
-      LeaveHotEntry();
+      LeaveHotEntry(_hotPlaces->entries[_hotPlaces->entryOf[_hotCell]]);
   }
-  void LeaveHotEntry();
+  // The same, from its entry hot, which its engine has at hand.
+  void LeaveHotEntry(HotArrays::Entry& hot);
   // Counts the calls that can change what a tween's final update does after its update
   // callback (Stop, Complete, Update, Dispose, AddCompleted, on any tween), so that an engine
   // that ends a FINAL entry (hot_tween.h) knows whether the callback made one.
   static std::uint32_t _endChanges;
-  // The end of a FINAL entry's cycle at time, the state the callback may read, written before
-  // the engine calls it: the same as SetTime(time) at a cycle end, without reading the tween.
-  void WriteFinalState(float time) {
-    _hotPlaces = nullptr;
-    _time = time;
-    _rawProgress = 1.0f;
-    _isCompleted = true;
-  }
   float HotTime() const { return _hotPlaces->entries[_hotPlaces->entryOf[_hotCell]].time; }
   static void RaiseUpdatedOf(const InlineData& data, float progress, float rawProgress);
 
@@ -364,15 +357,14 @@ class alignas(64) Tween final : public ITween {
     TweenDelegates::Ease ease;           // the ease in use (a linear one while _linearEase)
   };
 
-  // The tween's three cache lines (the class is aligned to a line). The first holds what the
-  // end of a FINAL entry writes and what disposing a tween without lists, modules or a custom
-  // ease reads, so that such a finish touches one line; a tween stepped through the full
+  // The tween's three cache lines (the class is aligned to a line). The first (with the
+  // fields of ITween) holds what leaving an entry whose end the engine made writes and what
+  // disposing a tween without lists, modules or a custom ease reads, so that such a finish
+  // touches one line, after the walk; a tween stepped through the full
   // update reads the second too, and the third holds the update list.
-  const HotArrays* _hotPlaces = nullptr;  // the engine's while hot
   float _time = 0;
   float _rawProgress = 0;
   float _duration = 0;
-  std::int32_t _hotCell = 0;  // the cell of the entry at _hotPlaces
   int _direction = 1;
   std::int32_t _currentLoopCount = 1;
   bool _disposed = true;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <random>
+#include <stdexcept>
 
 #include "tests/testing/alloc_counter.h"
 #include "tests/tweening/tweening_fixture.h"
@@ -239,23 +240,34 @@ TEST_F(TweeningTest, AMutableCallbackKeepsItsStateAcrossCycleEnds) {
 }
 
 // What a tween's update callback does to its own tween at the final update of its last cycle,
-// and what the tween then shows: an engine ends such a cycle by its own short path when the
-// tween has no completion callback, which must come to what the full update does (the same
-// tween with a completion callback that does nothing, from the start).
+// and what the tween then shows, to that callback and to the callback of another tween that
+// the same walk reaches after it (later), which may also act on it: an engine ends such a cycle
+// by its own short path when the tween has no completion callback, which must come to what the
+// full update does (the same tween with a completion callback that does nothing, from the
+// start).
 struct FinalUpdate {
-  enum class Action { None, Stop, AddCompleted, AddCompletedThenStop, Complete, Update, LoopOnThenUpdate };
+  enum class Action { None, Stop, AddCompleted, AddCompletedThenStop, Complete, Update, LoopOnThenUpdate, Throw };
   Action action = Action::None;
-  Tween* tween = nullptr;
+  Action later = Action::None;
+  TweenHandle handle;
   Strings log;
   bool done = false;
+  bool laterDone = false;
 
-  void OnUpdate(float progress) {
-    log.push_back(fmt::format("update {} completed {} stopped {} time {}", progress, tween->IsCompleted(),
-                              tween->Stopped(), tween->Time()));
-    if (progress < 1.0f || done) return;
-    done = true;
+  void Show(const char* who, float progress) {
+    Tween* tween = handle.GetValue();
+    if (!tween) {
+      log.push_back(fmt::format("{} {} gone", who, progress));
+      return;
+    }
+    log.push_back(fmt::format("{} {} completed {} stopped {} time {} raw {} progress {}", who, progress,
+                              tween->IsCompleted(), tween->Stopped(), tween->Time(), tween->RawProgress(),
+                              tween->Progress()));
+  }
+  void Act(Action a) {
+    Tween* tween = handle.GetValue();
     auto added = [this] { log.push_back("completed"); };
-    switch (action) {
+    switch (a) {
       case Action::None: break;
       case Action::Stop: tween->Stop(false); break;
       case Action::AddCompleted: tween->AddCompleted(added); break;
@@ -270,33 +282,64 @@ struct FinalUpdate {
         tween->SetMaxLoopCount(3);
         tween->Update(0.0f, 0.0f);
         break;
+      case Action::Throw: throw std::runtime_error("thrown by an update callback");
     }
+  }
+  void OnUpdate(float progress) {
+    Show("update", progress);
+    if (progress < 1.0f || done) return;
+    done = true;
+    Act(action);
+  }
+  void OnLaterUpdate(float progress) {
+    Show("later", progress);
+    if (!done || laterDone || !handle.IsAlive()) return;
+    laterDone = true;
+    Act(later);
   }
 };
 
 TEST_F(TweeningTest, WhatTheFinalUpdatesCallbackDoesToItsTweenTakesEffectAsInTheFullUpdate) {
   using Action = FinalUpdate::Action;
-  for (Action action : {Action::None, Action::Stop, Action::AddCompleted, Action::AddCompletedThenStop,
-                        Action::Complete, Action::Update, Action::LoopOnThenUpdate}) {
-    Strings outcome[2];
-    for (int withCompletion = 0; withCompletion < 2; ++withCompletion) {
-      FinalUpdate f;
-      f.action = action;
-      TweenHandle h = Tween::Create(0.5f);
-      f.tween = h.GetValue();
-      FinalUpdate* p = &f;
-      h.AddOnUpdate([p](float progress) { p->OnUpdate(progress); });
-      if (withCompletion) h.AddOnComplete([] {});
-      h.Push(UpdateType::Update);
-      for (int frame = 0; frame < 6; ++frame) {
+  const Action actions[] = {Action::None,     Action::Stop,   Action::AddCompleted,    Action::AddCompletedThenStop,
+                            Action::Complete, Action::Update, Action::LoopOnThenUpdate, Action::Throw};
+  for (Action action : actions) {
+    for (Action later : actions) {
+      Strings outcome[2];
+      for (int withCompletion = 0; withCompletion < 2; ++withCompletion) {
+        FinalUpdate f;
+        f.action = action;
+        f.later = later;
+        FinalUpdate* p = &f;
+        // Pushed first, so the walk, which goes from the newest to the oldest, reaches it after.
+        TweenHandle observer = Tween::Create(2.0f);
+        observer.AddOnUpdate([p](float progress) { p->OnLaterUpdate(progress); }).Push(UpdateType::Update);
+        TweenHandle h = Tween::Create(0.5f);
+        f.handle = h;
+        h.AddOnUpdate([p](float progress) { p->OnUpdate(progress); });
+        if (withCompletion) h.AddOnComplete([] {});
+        h.Push(UpdateType::Update);
+        for (int frame = 0; frame < 6; ++frame) {
+          try {
+            Step(0.125f);
+          } catch (const std::runtime_error& e) {
+            f.log.push_back(e.what());
+          }
+          f.log.push_back(fmt::format("alive {}", h.IsAlive()));
+        }
+        observer.StopIfAlive(false);
         Step(0.125f);
-        f.log.push_back(fmt::format("alive {}", h.IsAlive()));
+        outcome[withCompletion] = f.log;
       }
-      outcome[withCompletion] = f.log;
-    }
-    EXPECT_EQ(outcome[0], outcome[1]) << static_cast<int>(action);
-    if (action == Action::None) {
-      EXPECT_EQ(std::count(outcome[0].begin(), outcome[0].end(), "update 1 completed true stopped false time 0.5"), 1);
+      EXPECT_EQ(outcome[0], outcome[1]) << static_cast<int>(action) << " then " << static_cast<int>(later);
+      if (action == Action::None && later == Action::None) {
+        EXPECT_EQ(std::count(outcome[0].begin(), outcome[0].end(),
+                             "update 1 completed true stopped false time 0.5 raw 1 progress 1"),
+                  1);
+        EXPECT_EQ(std::count(outcome[0].begin(), outcome[0].end(),
+                             "later 0.25 completed true stopped true time 0.5 raw 1 progress 1"),
+                  1);
+      }
     }
   }
 }

@@ -26,6 +26,7 @@ TweenSlots::TweenSlots(std::int32_t capacity)
       _finishedTweens(Array<ITween*>(_capacity)),
       _finishedLists(Array<const void*>(_capacity)),
       _endingSoon{Array<HotWalk::Ending>(_capacity), Array<HotWalk::Ending>(_capacity)},
+      _ended(Array<std::int32_t>(_capacity)),
       _arrays(std::make_unique<HotArrays>(HotArrays{_entries, _eases.get(), _entryOf.get()})) {
   for (std::int32_t i = 0; i < _capacity; ++i) _cellOf[i] = _entryOf[i] = i;
 }
@@ -53,21 +54,43 @@ bool TweenSlots::Step(float scaledDelta, float unscaledDelta) {
                _count >= GUESS_FROM,
                {GuessFrom(0.0f), GuessFrom(scaledDelta), GuessFrom(unscaledDelta)},
                _endingSoon[_endingSoonSide].get(),
-               0};
+               0,
+               &Tween::_endChanges,
+               _ended.get(),
+               0,
+               -1};
   FetchExpected(expected, _count);
   auto finish = [&](ITween* tween, std::int32_t i, const void* list) {
     _finishedTweens[finished] = tween;
     _finishedLists[finished] = list;
     _finished[finished++] = i;
   };
+  // The entries the runs ended are finished in walk order, before anything the walk meets after.
+  std::int32_t ended = 0;
+  auto finishEnded = [&] {
+    for (; ended < walk.endedCount; ++ended) {
+      const std::int32_t e = walk.ended[ended];
+      finish(TweenPool::At(_entries[e].tween), e, nullptr);
+    }
+  };
   try {
     for (std::int32_t i = _count; i-- > 0;) {
       const HotArrays::Key key = entries[i].key;
-      if (key != HotArrays::COLD) [[likely]] {
+      // An entry that a final update's callback left ENDING by throwing goes through the full
+      // update, which writes its end first.
+      if (key > HotArrays::ENDED) [[likely]] {
         // A stretch of hot entries with this key, stepped in one go. It stops before an entry
         // with another key (the next stretch, or entry -1) or at the cycle end of an entry
         // with this key.
         const std::int32_t left = HotArrays::KindOf(key).run(arrays, i, walk);
+        finishEnded();
+        if (walk.changedEnd >= 0) {
+          i = walk.changedEnd;
+          walk.changedEnd = -1;
+          Tween* plain = TweenPool::At(_entries[i].tween);
+          if (FollowEndChange(*plain, i)) finish(plain, i, nullptr);
+          continue;
+        }
         if (entries[left].key != key) {
           i = left + 1;
           continue;
@@ -79,10 +102,6 @@ bool TweenSlots::Step(float scaledDelta, float unscaledDelta) {
         Tween* plain = TweenPool::At(entry.tween);
         const float time = entry.time + walk.deltas[key & HotArrays::DELTA_BITS];
         entry.key = HotArrays::COLD;
-        if ((key & HotArrays::FINAL) && static_cast<float>(static_cast<double>(time) * entry.inverseDuration) >= 1.0f) {
-          if (EndFinal(*plain, i, key, time)) finish(plain, i, nullptr);
-          continue;
-        }
         plain->EndHotCycle(time);
         if (plain->IsCompleted())
           finish(plain, i, plain->UpdatedStorage());
@@ -109,6 +128,7 @@ bool TweenSlots::Step(float scaledDelta, float unscaledDelta) {
       }
     }
   } catch (...) {
+    finishEnded();
     _walking = false;
     _endingSoonCount = 0;
     RemoveFinished(finished);
@@ -121,21 +141,9 @@ bool TweenSlots::Step(float scaledDelta, float unscaledDelta) {
   return true;
 }
 
-bool TweenSlots::EndFinal(Tween& tween, std::int32_t index, HotArrays::Key key, float time) {
-  // What the full update does at the end of a last cycle without completion callbacks, with
-  // the tween's state written and not read: the final update's progress is that of raw
-  // progress 1, and unless the callback changed what follows (Tween::_endChanges), the tween
-  // is complete and stops.
-  const std::uint32_t changes = Tween::_endChanges;
-  tween.WriteFinalState(time);
-  float progress = (key & HotArrays::BACKWARDS) ? 0.0f : 1.0f;
-  if (key & HotArrays::EASED)
-    if (const HotArrays::EaseFunction ease = _eases[index]) progress = ease(progress);
-  HotArrays::KindOf(key).call(_entries[index].data, progress, 1.0f);
-  if (Tween::_endChanges == changes) {
-    tween._stopped = true;
-    return true;
-  }
+bool TweenSlots::FollowEndChange(Tween& tween, std::int32_t index) {
+  // The rest of the full update after the final update's callback (hot_tween_detail::EndFinal).
+  tween.LeaveHot();
   if (!tween._stopped) {
     tween._stopped = true;
     tween.RaiseCompleted();
@@ -153,20 +161,19 @@ std::uint32_t TweenSlots::GuessFrom(float delta) const {
 }
 
 void TweenSlots::FetchExpected(ExpectedEnds& expected, std::int32_t reached) const {
-  // Past the entries the walk has reached, the tweens of the next LINES_AHEAD expected entries
-  // are fetched: the first line, which the end of a FINAL entry writes, and the second for any
-  // other cycle end, which reads both. Many expected entries pass between two cycle ends (the
-  // guess takes tweens a few steps early), so each call catches up on all of them.
+  // Past the entries the walk has reached, the first two lines of the tweens of the next
+  // LINES_AHEAD expected entries are fetched, which a cycle end reads. Many expected entries
+  // pass between two cycle ends (the guess takes tweens a few steps early), so each call
+  // catches up on all of them.
   constexpr std::int32_t LINES_AHEAD = 16;
   const HotWalk::Ending* const entries = expected.entries;
   while (expected.next < expected.count && entries[expected.next].entry >= reached) ++expected.next;
   expected.lines = std::max(expected.lines, expected.next);
   const std::int32_t linesTo = std::min(expected.count, expected.next + LINES_AHEAD);
   for (; expected.lines < linesTo; ++expected.lines) {
-    const std::uint32_t tween = entries[expected.lines].tween;
-    const char* lines = reinterpret_cast<const char*>(TweenPool::At(tween & ~HotWalk::Ending::READS_MORE));
+    const char* lines = reinterpret_cast<const char*>(TweenPool::At(entries[expected.lines].tween));
     __builtin_prefetch(lines, 1);
-    if (tween & HotWalk::Ending::READS_MORE) __builtin_prefetch(lines + 64);
+    __builtin_prefetch(lines + 64);
   }
 }
 
@@ -211,7 +218,7 @@ void TweenSlots::StopAll(bool invokeCallbacks) {
 
 void TweenSlots::RemoveAt(std::int32_t index, ITween* tween) {
   HotArrays::Entry& gap = _entries[index];
-  if (gap.key != HotArrays::COLD) static_cast<Tween*>(tween)->LeaveHot();
+  if (gap.key != HotArrays::COLD) static_cast<Tween*>(tween)->LeaveHotEntry(gap);
   const std::int32_t last = --_count;
   HotArrays::Entry& moved = _entries[last];
   if (index != last) {
@@ -236,7 +243,7 @@ void TweenSlots::ReleaseAll() {
   while (_count > 0) {
     const std::int32_t last = _count - 1;
     ITween* tween = _tweens[last];
-    if (_entries[last].key != HotArrays::COLD) static_cast<Tween*>(tween)->LeaveHot();
+    if (_entries[last].key != HotArrays::COLD) static_cast<Tween*>(tween)->LeaveHotEntry(_entries[last]);
     _tweens[last] = nullptr;
     --_count;
     tween->Dispose();

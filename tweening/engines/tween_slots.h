@@ -63,9 +63,9 @@ class TweenSlots {
   };
   // Fetches ahead the tweens expected to end next in the walk, which has reached entry reached.
   void FetchExpected(ExpectedEnds& expected, std::int32_t reached) const;
-  // Ends the last cycle of the FINAL entry at index (made cold), which holds tween, at time;
-  // false when a callback made it run on.
-  bool EndFinal(Tween& tween, std::int32_t index, HotArrays::Key key, float time);
+  // Goes on with the full update of the FINAL entry at index, which holds tween, after its
+  // final update's callback made a change (HotWalk::changedEnd); false when it runs on.
+  bool FollowEndChange(Tween& tween, std::int32_t index);
   // Removes the entries _finished lists, in that order.
   void RemoveFinished(std::int32_t count);
   // Removes the entry at index, which holds tween.
@@ -88,6 +88,7 @@ class TweenSlots {
   // two arrays it wrote.
   std::unique_ptr<HotWalk::Ending[]> _endingSoon[2];
   std::int32_t _endingSoonCount = 0;
+  std::unique_ptr<std::int32_t[]> _ended;  // HotWalk::ended
   int _endingSoonSide = 0;
   double _largestInverseDuration = 0;  // of the entries made hot since the slots were last empty
   std::unique_ptr<HotArrays> _arrays;  // the arrays above, for the hot tweens and the runs
