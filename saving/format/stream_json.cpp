@@ -116,7 +116,9 @@ class Printer {
       j["members"] = std::move(members);
     } else {
       j["$array"] = TypeText(RecordTypeText(_s, o));
-      if (o.lengths.size() > 1) j["lengths"] = std::vector<std::int32_t>(o.lengths.begin(), o.lengths.end());
+      const ArrayShape& shape = _s.ShapeOf(o);
+      if (shape.lengths.size() > 1)
+        j["lengths"] = std::vector<std::int32_t>(shape.lengths.begin(), shape.lengths.end());
       nlohmann::json items = nlohmann::json::array();
       for (const auto& s : o.slots) items.push_back(Slot(s, depth));
       j["items"] = std::move(items);
@@ -235,7 +237,7 @@ class ValuePrinter {
 nlohmann::ordered_json EntriesToJson(const Stream& stream) {
   const ObjectRecord* root = stream.Find(stream.rootId);
   if (!root || root->kind != ObjectRecord::Kind::Array ||
-      root->elementType.className != "corvane.Saving.Runtime.AdaptableSave+Entry")
+      stream.ShapeOf(*root).elementType.className != "corvane.Saving.Runtime.AdaptableSave+Entry")
     return nullptr;
   ValuePrinter p(stream);
   nlohmann::ordered_json out = nlohmann::ordered_json::object();
@@ -282,9 +284,10 @@ std::string RecordTypeText(const Stream& stream, const ObjectRecord& record) {
     case ObjectRecord::Kind::Class: return stream.classes[record.meta].name;
     case ObjectRecord::Kind::Array: {
       // Appended in place: GCC 12 at -O3 warns falsely about the temporaries of "[" + ... + "]".
-      std::string text = ElementTypeText(record.elementType);
+      const ArrayShape& shape = stream.ShapeOf(record);
+      std::string text = ElementTypeText(shape.elementType);
       text += '[';
-      text.append(record.lengths.size() > 1 ? record.lengths.size() - 1 : 0, ',');
+      text.append(shape.lengths.size() > 1 ? shape.lengths.size() - 1 : 0, ',');
       text += ']';
       return text;
     }
