@@ -10,6 +10,20 @@ void Vector3Surrogate::Get(const engine::Vector3& v, SerializationInfo& info) co
 engine::Vector3 Vector3Surrogate::Set(const SerializationInfo& info) const {
   return {info.GetValue<float>("x"), info.GetValue<float>("y"), info.GetValue<float>("z")};
 }
+bool Vector3Surrogate::SetFromSingles(void* obj, std::span<const std::string> names,
+                                      std::span<const Nrbf::Slot> slots) const {
+  static constexpr std::string_view NAMES[] = {"x", "y", "z"};
+  float v[3];
+  if (names.size() != 3 || slots.size() != 3) return false;
+  for (std::size_t i = 0; i < 3; ++i) {
+    if (names[i] != NAMES[i] || slots[i].kind != Nrbf::Slot::Kind::Primitive ||
+        slots[i].value.type != Nrbf::PrimitiveType::Single)
+      return false;
+    v[i] = slots[i].value.AsSingle();
+  }
+  *static_cast<engine::Vector3*>(obj) = {v[0], v[1], v[2]};
+  return true;
+}
 
 void Vector3IntSurrogate::Get(const engine::Vector3Int& v, SerializationInfo& info) const {
   info.AddValue("x", Value::Of(v.x));

@@ -10,6 +10,9 @@ namespace corvane::Saving::Runtime {
 inline constexpr const char* ENGINE_LIBRARY = "engine, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
 class Vector3Surrogate final : public Surrogate<engine::Vector3> {
+ public:
+  bool SetFromSingles(void* obj, std::span<const std::string> names, std::span<const Nrbf::Slot> slots) const override;
+
  protected:
   void Get(const engine::Vector3& v, SerializationInfo& info) const override;
   engine::Vector3 Set(const SerializationInfo& info) const override;

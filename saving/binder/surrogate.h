@@ -3,6 +3,7 @@
 // them back by name. A surrogate is registered for its target type like a record class.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -37,6 +38,9 @@ class SurrogateBase {
   virtual void GetObjectData(const void* obj, SerializationInfo& info) const = 0;
   // Fills *obj with the value built from the members.
   virtual void SetObjectData(void* obj, const SerializationInfo& info) const = 0;
+  // Fills *obj straight from stored members when they are exactly the form the surrogate
+  // writes (its names in its order, each a Single); false leaves *obj to SetObjectData.
+  virtual bool SetFromSingles(void*, std::span<const std::string>, std::span<const Nrbf::Slot>) const { return false; }
 };
 
 template <class T>
@@ -89,6 +93,7 @@ struct SurrogateOps {
 
   static void Read(void* self, const Nrbf::ObjectRecord& r, TreeBinder& b) {
     const Nrbf::ClassMeta& meta = b.Stream().classes[r.meta];
+    if (surrogate->SetFromSingles(self, meta.memberNames, r.slots)) return;
     ScratchInfo scratch;
     SerializationInfo& info = scratch.Info();
     for (std::size_t i = 0; i < meta.memberNames.size() && i < r.slots.size(); ++i)

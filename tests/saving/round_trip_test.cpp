@@ -8,6 +8,7 @@
 #include "saving/binary_serializer.h"
 #include "saving/format/stream_reader.h"
 #include "saving/format/stream_writer.h"
+#include "saving/surrogates.h"
 #include "tests/saving/test_records.h"
 
 namespace {
@@ -163,6 +164,50 @@ TEST(RoundTripTest, OlderRecordReadsWithAdaptedValuesInMissingFields) {
   fresh.SetDefaultValue();
   EXPECT_EQ(fresh.level, 5);
   EXPECT_EQ(fresh.capacity, 2.5f);
+}
+
+// A vector written by another writer: its members by name, in any order; a missing one is an
+// error naming it.
+TEST(RoundTripTest, Vector3MembersReadByNameInAnyOrder) {
+  struct Case {
+    std::vector<std::string> names;
+    const char* error;
+  } cases[] = {{{"z", "y", "x"}, nullptr},
+               {{"x", "y", "w"}, "Member 'z' was not found."},
+               {{"x", "y"}, "Member 'z' was not found."}};
+  for (const auto& c : cases) {
+    Nrbf::Stream s;
+    s.rootId = 1;
+    ASSERT_TRUE(s.AddLibrary({2, corvane::Saving::Runtime::ENGINE_LIBRARY}));
+    Nrbf::ClassMeta meta;
+    meta.name = "engine.Vector3";
+    meta.memberNames = c.names;
+    meta.libraryId = 2;
+    meta.objectId = 1;
+    std::vector<Nrbf::Slot> slots;
+    for (const auto& name : c.names) {
+      meta.memberTypes.push_back({Nrbf::BinaryType::Primitive, Nrbf::PrimitiveType::Single, {}, 0});
+      slots.push_back(Nrbf::Slot::Raw(Nrbf::Primitive::Single(name == "x" ? 1.0f : name == "y" ? 2.0f : 3.0f)));
+    }
+    s.classes.push_back(meta);
+    Nrbf::ObjectRecord v;
+    v.id = 1;
+    v.libraries = s.KeepLibraries({0});
+    v.slots = s.KeepSlots(slots);
+    s.objects = {v};
+    s.topLevel = {0};
+    auto bytes = Nrbf::WriteStream(s);
+    if (!c.error) {
+      EXPECT_EQ(BinarySerializer().Deserialize(bytes, "v.save").As<engine::Vector3>(), (engine::Vector3{1, 2, 3}));
+      continue;
+    }
+    try {
+      BinarySerializer().Deserialize(bytes, "v.save");
+      ADD_FAILURE() << "read without " << c.error;
+    } catch (const std::exception& e) {
+      EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
+    }
+  }
 }
 
 // Maps the stored name of an int array onto a record class.
