@@ -121,7 +121,7 @@ struct ArrayOps {
   // At most limit elements of an array record into out.
   static void ReadVector(std::vector<U>& out, const Nrbf::ObjectRecord& r, TreeBinder& b, std::int64_t limit) {
     out.clear();
-    std::int64_t count = std::min<std::int64_t>(b.Stream().ShapeOf(r).ElementCount(), limit);
+    std::int64_t count = std::min<std::int64_t>(r.ElementCount(), limit);
     b.SpendElements(count, r);
     out.reserve(static_cast<std::size_t>(count));
     for (const Nrbf::Slot& s : r.slots) {
@@ -190,10 +190,8 @@ struct ListOps {
     const Nrbf::ObjectRecord& array = b.Record(itemsSlot, r);
     const ClassInfo& found = b.Resolve(array);
     if (&found != &ClassOf<Array<U>>()) b.Fail(array, "expected " + ClassOf<Array<U>>().name + ", found " + found.name);
-    std::int64_t slots = b.Stream().ShapeOf(array).ElementCount();
-    if (count < 0 || count > slots)
-      b.Fail(r,
-             meta.name + " has a size of " + std::to_string(count) + " but " + std::to_string(slots) + " item slots");
+    if (count < 0 || count > array.ElementCount())
+      b.Fail(r, meta.name + " has a size of " + std::to_string(count) + " but " + std::to_string(array.ElementCount()) + " item slots");
     ArrayOps<U>::ReadVector(out, array, b, count);
   }
 };

@@ -108,18 +108,17 @@ const ClassInfo& TreeBinder::ResolveName(const ObjectRecord& record) {
       break;
     }
     case ObjectRecord::Kind::Array: {
-      const Nrbf::ArrayShape& shape = _s.ShapeOf(record);
-      bool single = shape.lengths.size() == 1 &&
-                    (shape.arrayType == Nrbf::BinaryArrayType::Single ||
-                     (shape.arrayType == Nrbf::BinaryArrayType::SingleOffset && shape.lowerBounds[0] == 0));
+      bool single = record.lengths.size() == 1 &&
+                    (record.arrayType == Nrbf::BinaryArrayType::Single ||
+                     (record.arrayType == Nrbf::BinaryArrayType::SingleOffset && record.lowerBounds[0] == 0));
       if (!single)
-        Fail(record, "array " + ShortTypeNameForMessage(ArrayTypeName(shape.elementType)) +
+        Fail(record, "array " + ShortTypeNameForMessage(ArrayTypeName(record.elementType)) +
                          " has more than one dimension or a lower bound; only single-dimension arrays are read");
       for (const auto& [element, known] : _room.classOfArray)
-        if (element == shape.elementType) return *known;
-      name = ArrayTypeName(shape.elementType);
-      if (shape.elementType.binaryType == Nrbf::BinaryType::Class)
-        if (const Nrbf::Library* lib = _s.FindLibrary(shape.elementType.libraryId)) library = lib->name;
+        if (element == record.elementType) return *known;
+      name = ArrayTypeName(record.elementType);
+      if (record.elementType.binaryType == Nrbf::BinaryType::Class)
+        if (const Nrbf::Library* lib = _s.FindLibrary(record.elementType.libraryId)) library = lib->name;
       break;
     }
   }
@@ -130,13 +129,10 @@ const ClassInfo& TreeBinder::ResolveName(const ObjectRecord& record) {
     Fail(record, e.what());
   }
   if (info) {
-    // An array record's meta names its shape, not a class layout: only array readers take it.
-    if (record.kind == ObjectRecord::Kind::Array && info->kind != ClassKind::Array)
-      Fail(record, "type " + ShortTypeNameForMessage(info->name) + " cannot be stored as an array record");
     if (record.kind == ObjectRecord::Kind::Class)
       _room.classOfMeta[record.meta] = info;
     else
-      _room.classOfArray.emplace_back(_s.ShapeOf(record).elementType, info);
+      _room.classOfArray.emplace_back(record.elementType, info);
     return *info;
   }
   Fail(record, "type " + ShortTypeNameForMessage(name) + (library.empty() ? std::string() : " (" + ShortTypeNameForMessage(library) + ")") +

@@ -4,9 +4,7 @@
 //
 // Objects are kept in one list. A top-level record is listed in Stream::topLevel; a record
 // written inside a member list or an array (nested value types, strings) is reached through
-// its slot. Libraries are attached to the object record they precede. The bounds and element
-// type of an array record are kept beside the records (Stream::arrays), so that a record
-// takes 64 bytes.
+// its slot. Libraries are attached to the object record they precede.
 //
 // A record's slots, array bounds and libraries, a string record's text and a declared class
 // name are views: the reader keeps what it reads in the tree's own stores (Stream::texts,
@@ -141,15 +139,28 @@ struct Library {
   std::string name;
 };
 
-// The shape of an array record: its bounds and element type (a null run covers several
-// elements). Kept beside the records (Stream::arrays), so that records stay small.
-struct ArrayShape {
+// Laid out for size (128 bytes): a read writes one per record and the binder reads it back.
+struct ObjectRecord {
+  enum class Kind : std::uint8_t { Class, Array, String };
+  Kind kind = Kind::Class;
+  RecordType record = RecordType::ClassWithMembersAndTypes;
+  // Array: its shape (bounds and element type below).
   BinaryArrayType arrayType = BinaryArrayType::Single;
+  std::int32_t id = 0;
+  // Class: index into Stream::classes; members in layout order.
+  std::uint32_t meta = 0;
+  std::uint32_t offset = 0;  // where the record starts in the stream (at most MAX_STREAM_BYTES)
+  std::span<const std::uint32_t> libraries;  // indexes of the library records written just before
+
+  // Array: bounds and element type; elements (a null run covers several).
   std::span<const std::int32_t> lengths;
   std::span<const std::int32_t> lowerBounds;
   MemberType elementType;
+  std::span<const Slot> slots;  // members of a class, elements of an array
+  // String.
+  std::string_view text;
 
-  // Elements of the array (the product of its lengths).
+  // Elements of an array (the product of its lengths).
   std::int64_t ElementCount() const {
     std::int64_t n = 1;
     for (auto l : lengths) n *= l;
@@ -157,22 +168,7 @@ struct ArrayShape {
   }
 };
 
-// Laid out for size (64 bytes): a read writes one per record and the binder reads it back.
-struct ObjectRecord {
-  enum class Kind : std::uint8_t { Class, Array, String };
-  Kind kind = Kind::Class;
-  RecordType record = RecordType::ClassWithMembersAndTypes;
-  std::int32_t id = 0;
-  // Class: index into Stream::classes. Array: index into Stream::arrays (Stream::ShapeOf).
-  std::uint32_t meta = 0;
-  std::uint32_t offset = 0;                  // where the record starts in the stream (at most MAX_STREAM_BYTES)
-  std::span<const std::uint32_t> libraries;  // indexes of the library records written just before
-  std::span<const Slot> slots;               // members of a class (in layout order), elements of an array
-  // String.
-  std::string_view text;
-};
-
-static_assert(sizeof(ObjectRecord) == 64);
+static_assert(sizeof(ObjectRecord) == 128);
 
 struct Stream {
   // Bytes of the stream the tree was read from (0 for a tree built in memory).
@@ -184,7 +180,6 @@ struct Stream {
   std::vector<Library> libraries;
   std::vector<ClassMeta> classes;
   std::vector<ObjectRecord> objects;
-  std::vector<ArrayShape> arrays;       // shapes of the array records
   std::vector<std::uint32_t> topLevel;  // object indexes, in stream order
   ObjectIds byId;                              // object id -> index
   std::vector<std::string> decimals;           // texts of Decimal values
@@ -216,7 +211,6 @@ struct Stream {
     libraries.clear();
     classes.clear();
     objects.clear();
-    arrays.clear();
     topLevel.clear();
     byId.Clear();
     decimals.clear();
@@ -230,18 +224,6 @@ struct Stream {
   const ObjectRecord* Find(std::int32_t id) const {
     const std::uint32_t* index = byId.Find(id);
     return index ? &objects[*index] : nullptr;
-  }
-  // The shape of an array record; a blank one (one element, no bounds, element type Object)
-  // for any other record or an array whose shape was not added.
-  const ArrayShape& ShapeOf(const ObjectRecord& record) const {
-    static const ArrayShape BLANK;
-    return record.kind == ObjectRecord::Kind::Array && record.meta < arrays.size() ? arrays[record.meta] : BLANK;
-  }
-  // Makes an array record (of this tree's list) of the given shape.
-  void SetShape(ObjectRecord& record, ArrayShape shape) {
-    record.kind = ObjectRecord::Kind::Array;
-    record.meta = static_cast<std::uint32_t>(arrays.size());
-    arrays.push_back(shape);
   }
   // Adds a library; false (nothing added) when its id is taken.
   bool AddLibrary(Library library) {

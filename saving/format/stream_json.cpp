@@ -116,9 +116,7 @@ class Printer {
       j["members"] = std::move(members);
     } else {
       j["$array"] = TypeText(RecordTypeText(_s, o));
-      const ArrayShape& shape = _s.ShapeOf(o);
-      if (shape.lengths.size() > 1)
-        j["lengths"] = std::vector<std::int32_t>(shape.lengths.begin(), shape.lengths.end());
+      if (o.lengths.size() > 1) j["lengths"] = std::vector<std::int32_t>(o.lengths.begin(), o.lengths.end());
       nlohmann::json items = nlohmann::json::array();
       for (const auto& s : o.slots) items.push_back(Slot(s, depth));
       j["items"] = std::move(items);
@@ -237,7 +235,7 @@ class ValuePrinter {
 nlohmann::ordered_json EntriesToJson(const Stream& stream) {
   const ObjectRecord* root = stream.Find(stream.rootId);
   if (!root || root->kind != ObjectRecord::Kind::Array ||
-      stream.ShapeOf(*root).elementType.className != "corvane.Saving.Runtime.AdaptableSave+Entry")
+      root->elementType.className != "corvane.Saving.Runtime.AdaptableSave+Entry")
     return nullptr;
   ValuePrinter p(stream);
   nlohmann::ordered_json out = nlohmann::ordered_json::object();
@@ -284,10 +282,9 @@ std::string RecordTypeText(const Stream& stream, const ObjectRecord& record) {
     case ObjectRecord::Kind::Class: return stream.classes[record.meta].name;
     case ObjectRecord::Kind::Array: {
       // Appended in place: GCC 12 at -O3 warns falsely about the temporaries of "[" + ... + "]".
-      const ArrayShape& shape = stream.ShapeOf(record);
-      std::string text = ElementTypeText(shape.elementType);
+      std::string text = ElementTypeText(record.elementType);
       text += '[';
-      text.append(shape.lengths.size() > 1 ? shape.lengths.size() - 1 : 0, ',');
+      text.append(record.lengths.size() > 1 ? record.lengths.size() - 1 : 0, ',');
       text += ']';
       return text;
     }

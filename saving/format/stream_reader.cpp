@@ -86,7 +86,6 @@ class Reader {
     // reserves little before it fails.
     std::size_t expected = std::min<std::size_t>(_b.size() / 24, 1u << 16);
     _s.objects.reserve(expected);
-    _s.arrays.reserve(expected / 4);
     _s.byId.Reserve(expected);
     // Texts take at most the stream's bytes, and slots about one per 8 bytes; the blocks are
     // claimed, not touched, so a guess too large costs no memory that is used.
@@ -379,34 +378,31 @@ class Reader {
       }
       case RecordType::BinaryArray: {
         std::uint32_t index = NewObject(ObjectRecord::Kind::Array, type, start);
-        std::int32_t id = I32();
-        _s.objects[index].id = id;
-        ArrayShape shape;
+        ObjectRecord& o = _s.objects[index];
+        o.id = I32();
         std::uint64_t at = _pos;
-        std::uint8_t form = U8();
-        if (form > static_cast<std::uint8_t>(BinaryArrayType::RectangularOffset))
-          Fail(at, fmt::format("invalid array shape {}", form));
-        shape.arrayType = static_cast<BinaryArrayType>(form);
+        std::uint8_t shape = U8();
+        if (shape > static_cast<std::uint8_t>(BinaryArrayType::RectangularOffset)) Fail(at, fmt::format("invalid array shape {}", shape));
+        o.arrayType = static_cast<BinaryArrayType>(shape);
         at = _pos;
         std::int32_t rank = I32();
         if (rank < 1 || rank > 32) Fail(at, fmt::format("invalid array rank {}", rank));
         std::int32_t bounds[32];
         for (std::int32_t i = 0; i < rank; ++i) bounds[i] = Count("array length", 0);
-        shape.lengths = _s.KeepNumbers(std::span<const std::int32_t>(bounds, static_cast<std::size_t>(rank)));
-        if (shape.arrayType >= BinaryArrayType::SingleOffset) {
+        o.lengths = _s.KeepNumbers(std::span<const std::int32_t>(bounds, static_cast<std::size_t>(rank)));
+        if (o.arrayType >= BinaryArrayType::SingleOffset) {
           for (std::int32_t i = 0; i < rank; ++i) bounds[i] = I32();
-          shape.lowerBounds = _s.KeepNumbers(std::span<const std::int32_t>(bounds, static_cast<std::size_t>(rank)));
+          o.lowerBounds = _s.KeepNumbers(std::span<const std::int32_t>(bounds, static_cast<std::size_t>(rank)));
         }
-        shape.elementType = ReadTypeInfo(ReadBinaryType());
-        _s.SetShape(_s.objects[index], shape);
-        Register(start, id, index);
+        o.elementType = ReadTypeInfo(ReadBinaryType());
+        Register(start, o.id, index);
         std::int64_t count = 1;
-        for (auto l : shape.lengths) {
+        for (auto l : _s.objects[index].lengths) {
           count *= l;
           if (count > std::numeric_limits<std::int32_t>::max()) Fail(at, "array has more than 2^31 elements");
         }
-        if (shape.elementType.binaryType == BinaryType::Primitive)
-          ReadPrimitiveElements(index, shape.elementType.primitive, count, at);
+        if (_s.objects[index].elementType.binaryType == BinaryType::Primitive)
+          ReadPrimitiveElements(index, _s.objects[index].elementType.primitive, count, at);
         else
           ReadElements(index, count, at, depth);
         return index;
@@ -415,22 +411,18 @@ class Reader {
       case RecordType::ArraySingleObject:
       case RecordType::ArraySingleString: {
         std::uint32_t index = NewObject(ObjectRecord::Kind::Array, type, start);
-        std::int32_t id = I32();
-        _s.objects[index].id = id;
+        _s.objects[index].id = I32();
         std::uint64_t at = _pos;
         std::int32_t length = Count("array length", 0);
-        ArrayShape shape;
-        shape.lengths = _s.KeepNumbers({length});
-        Register(start, id, index);
+        _s.objects[index].lengths = _s.KeepNumbers({length});
+        Register(start, _s.objects[index].id, index);
         if (type == RecordType::ArraySinglePrimitive) {
           PrimitiveType p = PrimitiveKind("ArraySinglePrimitive");
-          shape.elementType = MemberType{BinaryType::Primitive, p, {}, 0};
-          _s.SetShape(_s.objects[index], shape);
+          _s.objects[index].elementType = MemberType{BinaryType::Primitive, p, {}, 0};
           ReadPrimitiveElements(index, p, length, at);
         } else {
-          shape.elementType.binaryType =
+          _s.objects[index].elementType.binaryType =
               type == RecordType::ArraySingleObject ? BinaryType::Object : BinaryType::String;
-          _s.SetShape(_s.objects[index], shape);
           ReadElements(index, length, at, depth);
         }
         return index;

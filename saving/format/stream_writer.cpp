@@ -41,13 +41,12 @@ class Writer {
   }
 
   void Array(const ObjectRecord& o) {
-    const ArrayShape& shape = _s.ShapeOf(o);
     if (o.record == RecordType::BinaryArray)
-      _e.BinaryArray(o.id, shape.arrayType, shape.lengths, shape.lowerBounds, shape.elementType);
+      _e.BinaryArray(o.id, o.arrayType, o.lengths, o.lowerBounds, o.elementType);
     else
-      _e.SingleArray(o.record, o.id, shape.lengths.empty() ? 0 : shape.lengths[0], shape.elementType.primitive);
+      _e.SingleArray(o.record, o.id, o.lengths.empty() ? 0 : o.lengths[0], o.elementType.primitive);
     for (const Slot& s : o.slots) {
-      _e.Element(s, shape.elementType.binaryType);
+      _e.Element(s, o.elementType.binaryType);
       if (s.kind == Slot::Kind::Object) Object(s.object);
     }
   }

@@ -139,14 +139,12 @@ Bytes SharedDiamonds(int levels) {
     l.id = base + 1;
     l.record = i == 0 ? Nrbf::RecordType::SystemClassWithMembersAndTypes : Nrbf::RecordType::ClassWithId;
     l.meta = 1;
-    l.slots = s.KeepSlots({Nrbf::Slot::Ref(base + 2), Nrbf::Slot::Raw(Nrbf::Primitive::Int32(2)),
-                           Nrbf::Slot::Raw(Nrbf::Primitive::Int32(0))});
+    l.slots = s.KeepSlots({Nrbf::Slot::Ref(base + 2), Nrbf::Slot::Raw(Nrbf::Primitive::Int32(2)), Nrbf::Slot::Raw(Nrbf::Primitive::Int32(0))});
+    a.kind = Nrbf::ObjectRecord::Kind::Array;
     a.record = Nrbf::RecordType::BinaryArray;
     a.id = base + 2;
-    s.SetShape(a, {Nrbf::BinaryArrayType::Single,
-                   s.KeepNumbers({2}),
-                   {},
-                   {Nrbf::BinaryType::Class, {}, "Shopfloor.Tests.Node", 1000}});
+    a.lengths = s.KeepNumbers({2});
+    a.elementType = {Nrbf::BinaryType::Class, {}, "Shopfloor.Tests.Node", 1000};
     a.slots = s.KeepSlots({Nrbf::Slot::Ref(base + 3), Nrbf::Slot::Ref(base + 3)});
     std::vector<Nrbf::ObjectRecord*> level{&n};
     if (i + 1 < levels) level = {&n, &l, &a};

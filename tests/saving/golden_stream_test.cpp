@@ -63,7 +63,7 @@ TEST(GoldenStreamTest, ExpectedBytesReadAsTheRecordsTheyStandFor) {
   ASSERT_EQ(s.topLevel.size(), 1u);
   const Nrbf::ObjectRecord& array = s.objects[s.topLevel[0]];
   EXPECT_EQ(array.record, Nrbf::RecordType::BinaryArray);
-  EXPECT_EQ(s.ShapeOf(array).elementType.className, "corvane.Saving.Runtime.AdaptableSave+Entry");
+  EXPECT_EQ(array.elementType.className, "corvane.Saving.Runtime.AdaptableSave+Entry");
   ASSERT_EQ(array.slots.size(), 2u);
   const Nrbf::ObjectRecord& first = s.objects[array.slots[0].object];
   const Nrbf::ObjectRecord& second = s.objects[array.slots[1].object];

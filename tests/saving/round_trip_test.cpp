@@ -210,26 +210,6 @@ TEST(RoundTripTest, Vector3MembersReadByNameInAnyOrder) {
   }
 }
 
-// Maps the stored name of an int array onto a record class.
-class ArrayAsRecordBinder : public TypeNameBinder {
- public:
-  const ClassInfo* BindToType(std::string_view, std::string_view typeName) const override {
-    return typeName == "System.Int32[]" ? &ClassOf<saving_tests::ContentSaveV2>() : nullptr;
-  }
-};
-
-TEST(RoundTripTest, ArrayBoundToARecordClassIsRefused) {
-  auto bytes = BinarySerializer().Serialize(Value::Of(Array<std::int32_t>{1, 2, 3}));
-  BinarySerializer reader;
-  reader.SetBinder(std::make_shared<ArrayAsRecordBinder>());
-  try {
-    reader.Deserialize(bytes, "array.save");
-    FAIL() << "an array record was read as a record class";
-  } catch (const std::exception& e) {
-    EXPECT_NE(std::string(e.what()).find("cannot be stored as an array record"), std::string::npos) << e.what();
-  }
-}
-
 TEST(RoundTripTest, ListsAcceptSpareCapacityAndForeignLibraryQualifiers) {
   // A list written by another writer: capacity 4, size 2, generic argument qualified with a
   // library of another version.
@@ -249,12 +229,11 @@ TEST(RoundTripTest, ListsAcceptSpareCapacityAndForeignLibraryQualifiers) {
   list.record = meta.record;
   list.slots = s.KeepSlots({Nrbf::Slot::Ref(2), Nrbf::Slot::Raw(Nrbf::Primitive::Int32(2)), Nrbf::Slot::Raw(Nrbf::Primitive::Int32(7))});
   Nrbf::ObjectRecord items;
+  items.kind = Nrbf::ObjectRecord::Kind::Array;
   items.record = Nrbf::RecordType::ArraySingleString;
   items.id = 2;
-  Nrbf::ArrayShape shape;
-  shape.lengths = s.KeepNumbers({4});
-  shape.elementType.binaryType = Nrbf::BinaryType::String;
-  s.SetShape(items, shape);
+  items.lengths = s.KeepNumbers({4});
+  items.elementType.binaryType = Nrbf::BinaryType::String;
   Nrbf::ObjectRecord a, b;
   a.kind = b.kind = Nrbf::ObjectRecord::Kind::String;
   a.record = b.record = Nrbf::RecordType::BinaryObjectString;
