@@ -48,22 +48,20 @@ struct alignas(void*) InlineData {
 // EASED, call) with the callable's code inlined, so that a walk over many tweens of one kind
 // makes no indirect call per tween. It returns the entry where it stops, which it leaves to the
 // walk: one with another key (-1 when none is left), or one with this key whose cycle ends (or
-// whose progress would fall below 0). On the way it notes the entries whose cycle may end on
-// the next walk (HotWalk). call is the callable's call, for the final update of a FINAL entry,
-// which the walk makes itself. A kind's address, aligned to 32, is the upper part of its
-// entries' keys.
+// whose progress would fall below 0, or whose final update's callback made a change). On the
+// way it notes the entries whose cycle may end on the next walk and ends the last cycles of
+// FINAL entries (HotWalk). A kind's address, aligned to 32, is the upper part of its entries'
+// keys.
 struct alignas(32) HotKind {
   using Run = std::int32_t (*)(const HotArrays& arrays, std::int32_t index, HotWalk& walk);
-  using Call = void (*)(const InlineData& data, float progress, float rawProgress);
   Run run;
-  Call call;
 };
 
 namespace hot_tween_detail {
 template <void (*CALL)(const InlineData&, float, float)>
 std::int32_t RunOf(const HotArrays& arrays, std::int32_t index, HotWalk& walk);
 template <void (*CALL)(const InlineData&, float, float)>
-inline constexpr HotKind KIND{&RunOf<CALL>, CALL};
+inline constexpr HotKind KIND{&RunOf<CALL>};
 }  // namespace hot_tween_detail
 
 // The tween's first update callback, stored so that the engine calls it without going through
