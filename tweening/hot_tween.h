@@ -159,9 +159,8 @@ struct InlineUpdate {
   static void NoCall(const InlineData&, float, float) {}
 };
 
-// The arrays of one engine's entries (or one segment's) that hot tweens and the walk read, and
-// the entry of each cell (a number a hot tween keeps while its entry moves). Allocated apart
-// from the slots so that it stays where it is when they are moved.
+// The arrays of one engine's entries (or one segment's) that hot tweens and the walk read.
+// Allocated apart from the slots so that it stays where it is when they are moved.
 //
 // An entry's key is 0 (COLD: take the full update) or its kind's address with the state in the
 // low bits: the delta (SCALED or UNSCALED) and EASED, which sends the update through the ease
@@ -188,8 +187,9 @@ struct HotArrays {
   using EaseFunction = float (*)(float);
 
   // One entry, two to a cache line, so that a walk reads one stream and moving an entry
-  // writes one place. tween is the tween's number in the pool (TweenPool::At), so that a cycle
-  // end and the guess find the tween from here.
+  // writes one place. tween is the tween's number in the pool (TweenPool::At, HotEntryOf), so
+  // that a cycle end, the guess and a move find the tween and its entry's index from here;
+  // it is the hot tween's while the key is not COLD.
   struct Entry {
     Key key;
     InlineData data;
@@ -201,7 +201,6 @@ struct HotArrays {
 
   Entry* entries = nullptr;       // entries[-1] exists and its key stays COLD
   EaseFunction* eases = nullptr;  // of the EASED entries
-  std::int32_t* entryOf = nullptr;
 
   static const HotKind& KindOf(Key key) { return *reinterpret_cast<const HotKind*>(key & ~Key{STATE_BITS}); }
   static Key KeyOf(const HotKind* kind, Key state) { return reinterpret_cast<Key>(kind) | state; }

@@ -50,10 +50,12 @@ class ITween : public HandleTarget {
   bool _paused = false;
   bool _isCompleted = false;
   bool _isTween = false;
-  // While a plain tween is hot: its engine's arrays and the cell of its entry there.
+  // While a plain tween is hot: its engine's arrays. _hotEntry is the place, kept by the pool
+  // beside the tween (TweenPool::HotEntryOf), where the index of its entry there stays up to
+  // date while entries move (null for anything but a pool tween).
   const HotArrays* _hotPlaces = nullptr;
-  std::int32_t _hotCell = 0;
-  HotArrays::Key HotKey() const { return _hotPlaces->entries[_hotPlaces->entryOf[_hotCell]].key; }
+  std::int32_t* _hotEntry = nullptr;
+  HotArrays::Key HotKey() const { return _hotPlaces->entries[*_hotEntry].key; }
 };
 
 }  // namespace corvane::Tweening::Runtime

@@ -290,8 +290,8 @@ class alignas(64) Tween final : public ITween {
 
   // EnterHot makes the tween hot on an entry of its engine's slots (engines/tween_slots.h)
   // when it qualifies (hot_tween.h) and says whether it did; the tween then finds its time
-  // through the entry's cell, which stays its own while entries move. LeaveHot takes the time
-  // back and makes the entry cold.
+  // through _hotEntry, which its engine keeps up to date while entries move. LeaveHot takes
+  // the time back and makes the entry cold.
   bool EnterHot(TweenSlots& slots, std::int32_t entry) {
     // Tweens with modules (the common reason) fail on the first test.
     if (HasModules() || _stopped || _paused || !_delayEnded || _tweenStartTriggered || _isCompleted) return false;
@@ -300,7 +300,7 @@ class alignas(64) Tween final : public ITween {
   bool EnterHotEntry(TweenSlots& slots, std::int32_t entry);
   void LeaveHot() {
     if (_hotPlaces) [[unlikely]]
-      LeaveHotEntry(_hotPlaces->entries[_hotPlaces->entryOf[_hotCell]]);
+      LeaveHotEntry(_hotPlaces->entries[*_hotEntry]);
   }
   // The same, from its entry hot, which its engine has at hand.
   void LeaveHotEntry(HotArrays::Entry& hot);
@@ -308,7 +308,7 @@ class alignas(64) Tween final : public ITween {
   // callback (Stop, Complete, Update, Dispose, AddCompleted, on any tween), so that an engine
   // that ends a FINAL entry (hot_tween.h) knows whether the callback made one.
   static std::uint32_t _endChanges;
-  float HotTime() const { return _hotPlaces->entries[_hotPlaces->entryOf[_hotCell]].time; }
+  float HotTime() const { return _hotPlaces->entries[*_hotEntry].time; }
   static void RaiseUpdatedOf(const InlineData& data, float progress, float rawProgress);
 
   // The full update of a hot tween whose cycle ends at time (its entry's time and delta), the

@@ -15,7 +15,8 @@ namespace {
 // Tweens come in blocks of 2 MiB aligned to their size, which the kernel is asked to back
 // with one huge page where it can: a step over tens of thousands of tweens, whose cycles end
 // in any order, then misses the address translation cache once per block instead of once per
-// 4 KiB. The cold parts (Tween::Cold) are read rarely and come in a plain array per block.
+// 4 KiB. The cold parts (Tween::Cold) are read rarely and come in a plain array per block, and
+// so do the indexes of the tweens' hot entries (HotEntryOf).
 constexpr std::size_t BLOCK_BYTES = std::size_t{2} << 20;
 constexpr std::size_t BLOCK_TWEENS = BLOCK_BYTES / sizeof(Tween);
 
@@ -45,6 +46,7 @@ void* AllocateBlock() {
 }  // namespace
 
 Tween* TweenPool::_blocks[MAX_BLOCKS] = {};
+std::int32_t* TweenPool::_hotEntries[MAX_BLOCKS] = {};
 
 void TweenPool::Reserve(std::size_t count) {
   PoolState& s = State();
@@ -52,11 +54,14 @@ void TweenPool::Reserve(std::size_t count) {
     if (s.blocks == MAX_BLOCKS) throw std::bad_alloc();
     auto* block = static_cast<Tween*>(AllocateBlock());
     auto* cold = new Tween::Cold[BLOCK_TWEENS];
+    auto* hotEntries = new std::int32_t[BLOCK_TWEENS]();
     for (std::size_t i = 0; i < BLOCK_TWEENS; ++i) {
       Tween* tween = ::new (static_cast<void*>(block + i)) Tween();
       tween->_cold = &cold[i];
+      tween->_hotEntry = &hotEntries[i];
       tween->_poolNumber = static_cast<std::uint32_t>(s.blocks << PLACE_BITS | i);
     }
+    _hotEntries[s.blocks] = hotEntries;
     _blocks[s.blocks++] = block;
     s.count += BLOCK_TWEENS;
     s.free.resize(s.count);

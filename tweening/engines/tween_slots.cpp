@@ -20,16 +20,12 @@ TweenSlots::TweenSlots(std::int32_t capacity)
       _entries(_entryStorage.get() + 1),
       _eases(Array<HotArrays::EaseFunction>(_capacity)),
       _tweens(Array<ITween*>(_capacity)),
-      _cellOf(Array<std::int32_t>(_capacity)),
-      _entryOf(Array<std::int32_t>(_capacity)),
       _finished(Array<std::int32_t>(_capacity)),
       _finishedTweens(Array<ITween*>(_capacity)),
       _finishedLists(Array<const void*>(_capacity)),
       _endingSoon{Array<HotWalk::Ending>(_capacity), Array<HotWalk::Ending>(_capacity)},
       _ended(Array<std::int32_t>(_capacity)),
-      _arrays(std::make_unique<HotArrays>(HotArrays{_entries, _eases.get(), _entryOf.get()})) {
-  for (std::int32_t i = 0; i < _capacity; ++i) _cellOf[i] = _entryOf[i] = i;
-}
+      _arrays(std::make_unique<HotArrays>(HotArrays{_entries, _eases.get()})) {}
 
 void TweenSlots::Add(ITween& tween) {
   const std::int32_t index = _count++;
@@ -181,11 +177,11 @@ void TweenSlots::RemoveFinished(std::int32_t count) {
   // The walk met these tweens and entries long before and they may have left the cache
   // since, so what each removal touches is fetched a few removals ahead: the first line of the
   // tween (all that Dispose reads of a tween without lists), its update list's entry, the
-  // places of its entry and of the last entry, which moves into it, and then, from their cells
-  // (fetched by then), the places of those in _entryOf. Each removal takes the last entry
+  // places of its entry and of the last entry, which moves into it, and then, from the last
+  // entry (fetched by then), the index of its tween's entry. Each removal takes the last entry
   // then, so the one that removal f + k moves is most likely k places below it.
   constexpr std::int32_t AHEAD = 12;
-  constexpr std::int32_t CELLS_AHEAD = 6;
+  constexpr std::int32_t INDEX_AHEAD = 6;
   for (std::int32_t f = 0; f < count; ++f) {
     if (f + AHEAD < count) {
       __builtin_prefetch(_finishedTweens[f + AHEAD], 1);
@@ -196,15 +192,11 @@ void TweenSlots::RemoveFinished(std::int32_t count) {
       const std::int32_t entry = _finished[f + AHEAD];
       __builtin_prefetch(&_entries[entry], 1);
       __builtin_prefetch(&_tweens[entry], 1);
-      __builtin_prefetch(&_cellOf[entry], 1);
-      if (_count > AHEAD) {
-        __builtin_prefetch(&_entries[_count - 1 - AHEAD], 1);
-        __builtin_prefetch(&_cellOf[_count - 1 - AHEAD], 1);
-      }
+      if (_count > AHEAD) __builtin_prefetch(&_entries[_count - 1 - AHEAD], 1);
     }
-    if (f + CELLS_AHEAD < count) {
-      __builtin_prefetch(&_entryOf[_cellOf[_finished[f + CELLS_AHEAD]]], 1);
-      if (_count > CELLS_AHEAD) __builtin_prefetch(&_entryOf[_cellOf[_count - 1 - CELLS_AHEAD]], 1);
+    if (f + INDEX_AHEAD < count && _count > INDEX_AHEAD) {
+      const HotArrays::Entry& moving = _entries[_count - 1 - INDEX_AHEAD];
+      if (moving.key != HotArrays::COLD) __builtin_prefetch(&TweenPool::HotEntryOf(moving.tween), 1);
     }
     RemoveAt(_finished[f], _finishedTweens[f]);
   }
@@ -225,13 +217,7 @@ void TweenSlots::RemoveAt(std::int32_t index, ITween* tween) {
     _tweens[index] = _tweens[last];
     if (moved.key & HotArrays::EASED) _eases[index] = _eases[last];
     gap = moved;
-    // The moved entry takes its cell along; the gap's cell goes to the place left free.
-    const std::int32_t cell = _cellOf[index];
-    const std::int32_t movedCell = _cellOf[last];
-    _cellOf[index] = movedCell;
-    _entryOf[movedCell] = index;
-    _cellOf[last] = cell;
-    _entryOf[cell] = last;
+    if (moved.key != HotArrays::COLD) TweenPool::HotEntryOf(moved.tween) = index;
   }
   _tweens[last] = nullptr;
   moved.key = HotArrays::COLD;

@@ -6,11 +6,11 @@
 // full update.
 // Entries found stopped, unpushed or completed are collected during the walk and removed
 // after it: the last entry moves into the gap, so the occupied entries stay contiguous
-// whatever order tweens finish in. A hot tween finds its entry through a cell, a number that
-// stays its own while its entry moves (the cells of the entries are a permutation, so the
-// cell a new entry takes is the one its position holds), and a move writes only these small
-// arrays, not the moved tween. Tweens added during a walk go after its starting point and
-// are first stepped by the next one. Nothing here allocates after construction.
+// whatever order tweens finish in. A hot tween finds its entry through the index the pool
+// keeps for it (TweenPool::HotEntryOf), which a move of its entry rewrites, so a move writes
+// only these arrays and that index, not the moved tween. Tweens added during a walk go after
+// its starting point and are first stepped by the next one. Nothing here allocates after
+// construction.
 #pragma once
 
 #include <cstdint>
@@ -79,8 +79,6 @@ class TweenSlots {
   HotArrays::Entry* _entries = nullptr;
   std::unique_ptr<HotArrays::EaseFunction[]> _eases;
   std::unique_ptr<ITween*[]> _tweens;
-  std::unique_ptr<std::int32_t[]> _cellOf;        // of each entry
-  std::unique_ptr<std::int32_t[]> _entryOf;       // of each cell
   std::unique_ptr<std::int32_t[]> _finished;      // entries the running walk found done, last first
   std::unique_ptr<ITween*[]> _finishedTweens;     // and their tweens
   std::unique_ptr<const void*[]> _finishedLists;  // and the update list storage of the plain ones
