@@ -184,12 +184,14 @@ struct HotArrays {
   static constexpr Key ENDING = 1;
   static constexpr Key ENDED = 2;
   static bool EndMade(Key key) { return key == ENDING || key == ENDED; }
+  static constexpr std::uint32_t NOT_POOLED = ~std::uint32_t{0};
   using EaseFunction = float (*)(float);
 
   // One entry, two to a cache line, so that a walk reads one stream and moving an entry
-  // writes one place. tween is the tween's number in the pool (TweenPool::At, HotEntryOf), so
-  // that a cycle end, the guess and a move find the tween and its entry's index from here;
-  // it is the hot tween's while the key is not COLD.
+  // writes one place. tween is the number in the pool (TweenPool::At, HotEntryOf) of the
+  // entry's tween, hot or not, or NOT_POOLED for anything else (a sequence), which the engine
+  // keeps apart: the walk, a cycle end, the guess and a move find the tween and its entry's
+  // index from here.
   struct Entry {
     Key key;
     InlineData data;
@@ -227,7 +229,7 @@ struct HotWalk {
   // made ENDED, in walk order, and the one whose callback made a change that the walk's full
   // update must follow (-1: none). endChanges is Tween::_endChanges.
   const std::uint32_t* endChanges;
-  std::int32_t* ended;
+  Ending* ended;
   std::int32_t endedCount;
   std::int32_t changedEnd;
 };
@@ -275,7 +277,7 @@ bool EndFinal(const HotArrays& arrays, std::intptr_t index, HotArrays::Key key, 
     return false;
   }
   entry.key = HotArrays::ENDED;
-  walk.ended[walk.endedCount++] = static_cast<std::int32_t>(index);
+  walk.ended[walk.endedCount++] = {static_cast<std::int32_t>(index), entry.tween};
   return true;
 }
 

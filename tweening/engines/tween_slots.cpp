@@ -19,21 +19,32 @@ TweenSlots::TweenSlots(std::int32_t capacity)
       _entryStorage(Array<HotArrays::Entry>(_capacity + 1)),
       _entries(_entryStorage.get() + 1),
       _eases(Array<HotArrays::EaseFunction>(_capacity)),
-      _tweens(Array<ITween*>(_capacity)),
+      _others(Array<ITween*>(_capacity)),
       _finished(Array<std::int32_t>(_capacity)),
       _finishedTweens(Array<ITween*>(_capacity)),
       _finishedLists(Array<const void*>(_capacity)),
       _endingSoon{Array<HotWalk::Ending>(_capacity), Array<HotWalk::Ending>(_capacity)},
-      _ended(Array<std::int32_t>(_capacity)),
+      _ended(Array<HotWalk::Ending>(_capacity)),
       _arrays(std::make_unique<HotArrays>(HotArrays{_entries, _eases.get()})) {}
+
+ITween& TweenSlots::At(std::int32_t index) const {
+  const std::uint32_t number = _entries[index].tween;
+  return number != HotArrays::NOT_POOLED ? *TweenPool::At(number) : *_others[index];
+}
 
 void TweenSlots::Add(ITween& tween) {
   const std::int32_t index = _count++;
-  _tweens[index] = &tween;
-  _entries[index].key = HotArrays::COLD;
+  HotArrays::Entry& entry = _entries[index];
+  entry.key = HotArrays::COLD;
+  if (tween.IsTween()) {
+    entry.tween = static_cast<Tween&>(tween)._poolNumber;
+  } else {
+    entry.tween = HotArrays::NOT_POOLED;
+    _others[index] = &tween;
+  }
   tween.Update(0.0f, 0.0f);
   // (A callback of that update may have stepped these slots, which can move entries.)
-  if (tween.IsTween() && index < _count && _tweens[index] == &tween) static_cast<Tween&>(tween).EnterHot(*this, index);
+  if (tween.IsTween() && index < _count && &At(index) == &tween) static_cast<Tween&>(tween).EnterHot(*this, index);
 }
 
 bool TweenSlots::Step(float scaledDelta, float unscaledDelta) {
@@ -65,8 +76,8 @@ bool TweenSlots::Step(float scaledDelta, float unscaledDelta) {
   std::int32_t ended = 0;
   auto finishEnded = [&] {
     for (; ended < walk.endedCount; ++ended) {
-      const std::int32_t e = walk.ended[ended];
-      finish(TweenPool::At(_entries[e].tween), e, nullptr);
+      const HotWalk::Ending& e = walk.ended[ended];
+      finish(TweenPool::At(e.tween), e.entry, nullptr);
     }
   };
   try {
@@ -105,7 +116,7 @@ bool TweenSlots::Step(float scaledDelta, float unscaledDelta) {
           plain->EnterHot(*this, i);
         continue;
       }
-      ITween* tween = _tweens[i];
+      ITween* tween = &At(i);
       if (tween->Stopped() || !tween->Pushed()) {
         finish(tween, i, tween->IsTween() ? static_cast<Tween*>(tween)->UpdatedStorage() : nullptr);
         continue;
@@ -191,7 +202,6 @@ void TweenSlots::RemoveFinished(std::int32_t count) {
       }
       const std::int32_t entry = _finished[f + AHEAD];
       __builtin_prefetch(&_entries[entry], 1);
-      __builtin_prefetch(&_tweens[entry], 1);
       if (_count > AHEAD) __builtin_prefetch(&_entries[_count - 1 - AHEAD], 1);
     }
     if (f + INDEX_AHEAD < count && _count > INDEX_AHEAD) {
@@ -205,7 +215,7 @@ void TweenSlots::RemoveFinished(std::int32_t count) {
 void TweenSlots::StopAll(bool invokeCallbacks) {
   // Tweens added by a completion callback are not stopped in this pass.
   const std::int32_t count = _count;
-  for (std::int32_t i = 0; i < count && i < _count; ++i) _tweens[i]->Stop(invokeCallbacks);
+  for (std::int32_t i = 0; i < count && i < _count; ++i) At(i).Stop(invokeCallbacks);
 }
 
 void TweenSlots::RemoveAt(std::int32_t index, ITween* tween) {
@@ -214,12 +224,11 @@ void TweenSlots::RemoveAt(std::int32_t index, ITween* tween) {
   const std::int32_t last = --_count;
   HotArrays::Entry& moved = _entries[last];
   if (index != last) {
-    _tweens[index] = _tweens[last];
+    if (moved.tween == HotArrays::NOT_POOLED) _others[index] = _others[last];
     if (moved.key & HotArrays::EASED) _eases[index] = _eases[last];
     gap = moved;
     if (moved.key != HotArrays::COLD) TweenPool::HotEntryOf(moved.tween) = index;
   }
-  _tweens[last] = nullptr;
   moved.key = HotArrays::COLD;
   if (last == 0) _largestInverseDuration = 0.0;
   tween->Dispose();
@@ -228,9 +237,8 @@ void TweenSlots::RemoveAt(std::int32_t index, ITween* tween) {
 void TweenSlots::ReleaseAll() {
   while (_count > 0) {
     const std::int32_t last = _count - 1;
-    ITween* tween = _tweens[last];
+    ITween* tween = &At(last);
     if (_entries[last].key != HotArrays::COLD) static_cast<Tween*>(tween)->LeaveHotEntry(_entries[last]);
-    _tweens[last] = nullptr;
     --_count;
     tween->Dispose();
   }

@@ -1,6 +1,6 @@
 // The tweens one engine (or one segment of the segmented engine) steps, in dense arrays of a
-// fixed capacity allocated once: the tweens, and beside them the per-update arrays of the hot
-// ones (hot_tween.h). A step walks the occupied entries from the last to the first; a hot
+// fixed capacity allocated once: per entry the tween's number in the pool (or, for a sequence,
+// a pointer kept apart) and the per-update data of the hot ones (hot_tween.h). A step walks the occupied entries from the last to the first; a hot
 // entry is advanced from these arrays alone, by the run of its callback's kind, which goes on
 // through the entries after it with the same key; any other entry goes through the tween's
 // full update.
@@ -33,7 +33,7 @@ class TweenSlots {
   std::int32_t Capacity() const { return _capacity; }
   bool Full() const { return _count >= _capacity; }
   // The tween at an entry (entries 0 to Count() - 1).
-  ITween& At(std::int32_t index) const { return *_tweens[index]; }
+  ITween& At(std::int32_t index) const;
 
   // Stores the tween (the caller checked Full) and at once updates it with zero deltas.
   void Add(ITween& tween);
@@ -78,7 +78,7 @@ class TweenSlots {
   std::unique_ptr<HotArrays::Entry[]> _entryStorage;  // an entry with a COLD key, then _entries
   HotArrays::Entry* _entries = nullptr;
   std::unique_ptr<HotArrays::EaseFunction[]> _eases;
-  std::unique_ptr<ITween*[]> _tweens;
+  std::unique_ptr<ITween*[]> _others;  // of the entries whose tween is NOT_POOLED
   std::unique_ptr<std::int32_t[]> _finished;      // entries the running walk found done, last first
   std::unique_ptr<ITween*[]> _finishedTweens;     // and their tweens
   std::unique_ptr<const void*[]> _finishedLists;  // and the update list storage of the plain ones
@@ -86,7 +86,7 @@ class TweenSlots {
   // two arrays it wrote.
   std::unique_ptr<HotWalk::Ending[]> _endingSoon[2];
   std::int32_t _endingSoonCount = 0;
-  std::unique_ptr<std::int32_t[]> _ended;  // HotWalk::ended
+  std::unique_ptr<HotWalk::Ending[]> _ended;  // HotWalk::ended
   int _endingSoonSide = 0;
   double _largestInverseDuration = 0;  // of the entries made hot since the slots were last empty
   std::unique_ptr<HotArrays> _arrays;  // the arrays above, for the hot tweens and the runs
