@@ -184,14 +184,12 @@ struct HotArrays {
   static constexpr Key ENDING = 1;
   static constexpr Key ENDED = 2;
   static bool EndMade(Key key) { return key == ENDING || key == ENDED; }
-  static constexpr std::uint32_t NOT_POOLED = ~std::uint32_t{0};
   using EaseFunction = float (*)(float);
 
   // One entry, two to a cache line, so that a walk reads one stream and moving an entry
-  // writes one place. tween is the number in the pool (TweenPool::At, HotEntryOf) of the
-  // entry's tween, hot or not, or NOT_POOLED for anything else (a sequence), which the engine
-  // keeps apart: the walk, a cycle end, the guess and a move find the tween and its entry's
-  // index from here.
+  // writes one place. Unless the key is COLD, tween is the number (PoolNumbers,
+  // TweenPool::At) of the entry's tween, so that the walk, a cycle end, the guess and a move
+  // find the tween and its entry's index from here.
   struct Entry {
     Key key;
     InlineData data;
@@ -203,6 +201,7 @@ struct HotArrays {
 
   Entry* entries = nullptr;       // entries[-1] exists and its key stays COLD
   EaseFunction* eases = nullptr;  // of the EASED entries
+  ITween** tweens = nullptr;      // of the COLD entries (TweenSlots)
 
   static const HotKind& KindOf(Key key) { return *reinterpret_cast<const HotKind*>(key & ~Key{STATE_BITS}); }
   static Key KeyOf(const HotKind* kind, Key state) { return reinterpret_cast<Key>(kind) | state; }

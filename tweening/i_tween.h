@@ -9,6 +9,7 @@
 #include "tweening/handle_target.h"
 #include "tweening/hot_tween.h"
 #include "tweening/tween_delegates.h"
+#include "tweening/pool_numbers.h"
 #include "tweening/update_type.h"
 
 namespace corvane::Tweening::Runtime {
@@ -50,12 +51,13 @@ class ITween : public HandleTarget {
   bool _paused = false;
   bool _isCompleted = false;
   bool _isTween = false;
-  // While a plain tween is hot: its engine's arrays. _hotEntry is the place, kept by the pool
-  // beside the tween (TweenPool::HotEntryOf), where the index of its entry there stays up to
-  // date while entries move (null for anything but a pool tween).
+  // While a plain tween is hot: its engine's arrays. The index of its entry there, which its
+  // engine keeps up to date while entries move, is kept by the pool under the tween's number
+  // (PoolNumbers::HotEntryOf).
   const HotArrays* _hotPlaces = nullptr;
-  std::int32_t* _hotEntry = nullptr;
-  HotArrays::Key HotKey() const { return _hotPlaces->entries[*_hotEntry].key; }
+  std::uint32_t _poolNumber = 0;  // a plain tween's number in the pool (TweenPool::At), set by the pool
+  const HotArrays::Entry& HotEntry() const { return _hotPlaces->entries[PoolNumbers::HotEntryOf(_poolNumber)]; }
+  HotArrays::Key HotKey() const { return HotEntry().key; }
 };
 
 }  // namespace corvane::Tweening::Runtime

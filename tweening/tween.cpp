@@ -189,7 +189,7 @@ bool Tween::EnterHotEntry(TweenSlots& slots, std::int32_t entry) {
   hot.key = HotArrays::KeyOf(kind, state);
   hot.tween = _poolNumber;
   _hotPlaces = slots._arrays.get();
-  *_hotEntry = entry;
+  PoolNumbers::HotEntryOf(_poolNumber) = entry;
   return true;
 }
 

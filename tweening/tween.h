@@ -290,7 +290,8 @@ class alignas(64) Tween final : public ITween {
 
   // EnterHot makes the tween hot on an entry of its engine's slots (engines/tween_slots.h)
   // when it qualifies (hot_tween.h) and says whether it did; the tween then finds its time
-  // through _hotEntry, which its engine keeps up to date while entries move. LeaveHot takes
+  // through the index the pool keeps for it, which its engine keeps up to date while entries
+  // move (ITween::HotEntry). LeaveHot takes
   // the time back and makes the entry cold.
   bool EnterHot(TweenSlots& slots, std::int32_t entry) {
     // Tweens with modules (the common reason) fail on the first test.
@@ -299,16 +300,19 @@ class alignas(64) Tween final : public ITween {
   }
   bool EnterHotEntry(TweenSlots& slots, std::int32_t entry);
   void LeaveHot() {
-    if (_hotPlaces) [[unlikely]]
-      LeaveHotEntry(_hotPlaces->entries[*_hotEntry]);
+    if (_hotPlaces) [[unlikely]] {
+      const std::int32_t index = PoolNumbers::HotEntryOf(_poolNumber);
+      _hotPlaces->tweens[index] = this;
+      LeaveHotEntry(_hotPlaces->entries[index]);
+    }
   }
-  // The same, from its entry hot, which its engine has at hand.
+  // The same, from its entry hot, which its engine has at hand and removes.
   void LeaveHotEntry(HotArrays::Entry& hot);
   // Counts the calls that can change what a tween's final update does after its update
   // callback (Stop, Complete, Update, Dispose, AddCompleted, on any tween), so that an engine
   // that ends a FINAL entry (hot_tween.h) knows whether the callback made one.
   static std::uint32_t _endChanges;
-  float HotTime() const { return _hotPlaces->entries[*_hotEntry].time; }
+  float HotTime() const { return HotEntry().time; }
   static void RaiseUpdatedOf(const InlineData& data, float progress, float rawProgress);
 
   // The full update of a hot tween whose cycle ends at time (its entry's time and delta), the
@@ -387,7 +391,6 @@ class alignas(64) Tween final : public ITween {
   bool _tweenStartTriggered = true;
   LoopType _loopType = LoopType::None;
   std::int32_t _maxLoopCount = BaseTweenData::MAX_LOOP_COUNT;
-  std::uint32_t _poolNumber = 0;  // its number in the pool (TweenPool::At), set by the pool
   float _delay = 0;
   float _currentDelay = 0;
   InlineUpdate _inlineUpdate;                                   // the first update callback when it fits, else empty

@@ -16,11 +16,11 @@ namespace {
 // with one huge page where it can: a step over tens of thousands of tweens, whose cycles end
 // in any order, then misses the address translation cache once per block instead of once per
 // 4 KiB. The cold parts (Tween::Cold) are read rarely and come in a plain array per block, and
-// so do the indexes of the tweens' hot entries (HotEntryOf).
+// so do the indexes of the tweens' hot entries (PoolNumbers::HotEntryOf).
 constexpr std::size_t BLOCK_BYTES = std::size_t{2} << 20;
 constexpr std::size_t BLOCK_TWEENS = BLOCK_BYTES / sizeof(Tween);
 
-static_assert(BLOCK_TWEENS <= std::size_t{1} << TweenPool::PLACE_BITS, "a tween's place fits its bits");
+static_assert(BLOCK_TWEENS <= std::size_t{1} << PoolNumbers::PLACE_BITS, "a tween's place fits its bits");
 
 struct PoolState {
   std::size_t blocks = 0;
@@ -45,23 +45,22 @@ void* AllocateBlock() {
 }
 }  // namespace
 
-Tween* TweenPool::_blocks[MAX_BLOCKS] = {};
-std::int32_t* TweenPool::_hotEntries[MAX_BLOCKS] = {};
+Tween* TweenPool::_blocks[PoolNumbers::MAX_BLOCKS] = {};
+std::int32_t* PoolNumbers::hotEntries[PoolNumbers::MAX_BLOCKS] = {};
 
 void TweenPool::Reserve(std::size_t count) {
   PoolState& s = State();
   while (s.count < count) {
-    if (s.blocks == MAX_BLOCKS) throw std::bad_alloc();
+    if (s.blocks == PoolNumbers::MAX_BLOCKS) throw std::bad_alloc();
     auto* block = static_cast<Tween*>(AllocateBlock());
     auto* cold = new Tween::Cold[BLOCK_TWEENS];
     auto* hotEntries = new std::int32_t[BLOCK_TWEENS]();
     for (std::size_t i = 0; i < BLOCK_TWEENS; ++i) {
       Tween* tween = ::new (static_cast<void*>(block + i)) Tween();
       tween->_cold = &cold[i];
-      tween->_hotEntry = &hotEntries[i];
-      tween->_poolNumber = static_cast<std::uint32_t>(s.blocks << PLACE_BITS | i);
+      tween->_poolNumber = static_cast<std::uint32_t>(s.blocks << PoolNumbers::PLACE_BITS | i);
     }
-    _hotEntries[s.blocks] = hotEntries;
+    PoolNumbers::hotEntries[s.blocks] = hotEntries;
     _blocks[s.blocks++] = block;
     s.count += BLOCK_TWEENS;
     s.free.resize(s.count);

@@ -36,6 +36,7 @@ struct Probe {
   TweenDelegates::Ease ease;
   Form form = Form::Progress;
   int pauseAt = -1, pauseFrames = 0;  // paused from that frame for that many frames
+  bool pausesAtCycleEnd = false;      // pauses itself in the update that starts its second cycle
 
   const int* frame = nullptr;
   int lastFrame = -1;
@@ -84,6 +85,12 @@ struct Probe {
     faults += *frame == lastFrame;  // once per frame at most
     // Within a cycle the time grows by one frame's delta per update; a new cycle starts at 0.
     if (*frame > 0 && updates > 0) faults += t.CurrentLoopCount() > lastLoop ? t.Time() != 0.0f : t.Time() != lastTime + DT;
+    // From inside the update of its cycle end, while its engine has it out of its hot entry:
+    // paused from the next frame on, as if from outside then.
+    if (pausesAtCycleEnd && pauseAt < 0 && t.CurrentLoopCount() > lastLoop) {
+      pauseAt = *frame + 1;
+      tween->SetPause(true);
+    }
     lastFrame = *frame;
     lastLoop = t.CurrentLoopCount();
     lastTime = t.Time();
@@ -98,7 +105,7 @@ struct Probe {
 };
 
 // Thousands of tweens of random lengths, delays, loop rules, eases and callback forms, some
-// paused on the way, finish in random order over many frames on the per-frame engine. Every
+// paused on the way (from outside, or by their own update at a cycle end), finish in random order over many frames on the per-frame engine. Every
 // update reports the progress the tween's own time gives, in each frame at most once, with the
 // time growing by exactly a frame's delta; every tween completes once, in the frame its rules
 // give, on its final value; and a second batch, once the pools are warm, allocates nothing.
@@ -131,6 +138,9 @@ TEST_P(RandomBatchTest, ThousandsOfTweensFinishingInRandomOrderKeepEveryValue) {
       p.form = static_cast<Probe::Form>(pick(5));
       if (pick(5) == 0) {
         p.pauseAt = 1 + pick(30);
+        p.pauseFrames = 1 + pick(20);
+      } else if (p.cycles > 1 && pick(4) == 0) {
+        p.pausesAtCycleEnd = true;
         p.pauseFrames = 1 + pick(20);
       }
     }

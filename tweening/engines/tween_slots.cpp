@@ -19,29 +19,23 @@ TweenSlots::TweenSlots(std::int32_t capacity)
       _entryStorage(Array<HotArrays::Entry>(_capacity + 1)),
       _entries(_entryStorage.get() + 1),
       _eases(Array<HotArrays::EaseFunction>(_capacity)),
-      _others(Array<ITween*>(_capacity)),
+      _tweens(Array<ITween*>(_capacity)),
       _finished(Array<std::int32_t>(_capacity)),
       _finishedTweens(Array<ITween*>(_capacity)),
       _finishedLists(Array<const void*>(_capacity)),
       _endingSoon{Array<HotWalk::Ending>(_capacity), Array<HotWalk::Ending>(_capacity)},
       _ended(Array<HotWalk::Ending>(_capacity)),
-      _arrays(std::make_unique<HotArrays>(HotArrays{_entries, _eases.get()})) {}
+      _arrays(std::make_unique<HotArrays>(HotArrays{_entries, _eases.get(), _tweens.get()})) {}
 
-ITween& TweenSlots::At(std::int32_t index) const {
-  const std::uint32_t number = _entries[index].tween;
-  return number != HotArrays::NOT_POOLED ? *TweenPool::At(number) : *_others[index];
+inline ITween& TweenSlots::At(std::int32_t index) const {
+  const HotArrays::Entry& entry = _entries[index];
+  return entry.key == HotArrays::COLD ? *_tweens[index] : *TweenPool::At(entry.tween);
 }
 
 void TweenSlots::Add(ITween& tween) {
   const std::int32_t index = _count++;
-  HotArrays::Entry& entry = _entries[index];
-  entry.key = HotArrays::COLD;
-  if (tween.IsTween()) {
-    entry.tween = static_cast<Tween&>(tween)._poolNumber;
-  } else {
-    entry.tween = HotArrays::NOT_POOLED;
-    _others[index] = &tween;
-  }
+  _tweens[index] = &tween;
+  _entries[index].key = HotArrays::COLD;
   tween.Update(0.0f, 0.0f);
   // (A callback of that update may have stepped these slots, which can move entries.)
   if (tween.IsTween() && index < _count && &At(index) == &tween) static_cast<Tween&>(tween).EnterHot(*this, index);
@@ -109,6 +103,7 @@ bool TweenSlots::Step(float scaledDelta, float unscaledDelta) {
         Tween* plain = TweenPool::At(entry.tween);
         const float time = entry.time + walk.deltas[key & HotArrays::DELTA_BITS];
         entry.key = HotArrays::COLD;
+        _tweens[i] = plain;
         plain->EndHotCycle(time);
         if (plain->IsCompleted())
           finish(plain, i, plain->UpdatedStorage());
@@ -116,7 +111,7 @@ bool TweenSlots::Step(float scaledDelta, float unscaledDelta) {
           plain->EnterHot(*this, i);
         continue;
       }
-      ITween* tween = &At(i);
+      ITween* tween = key == HotArrays::COLD ? _tweens[i] : TweenPool::At(entries[i].tween);
       if (tween->Stopped() || !tween->Pushed()) {
         finish(tween, i, tween->IsTween() ? static_cast<Tween*>(tween)->UpdatedStorage() : nullptr);
         continue;
@@ -202,11 +197,14 @@ void TweenSlots::RemoveFinished(std::int32_t count) {
       }
       const std::int32_t entry = _finished[f + AHEAD];
       __builtin_prefetch(&_entries[entry], 1);
-      if (_count > AHEAD) __builtin_prefetch(&_entries[_count - 1 - AHEAD], 1);
+      if (_count > AHEAD) {
+        __builtin_prefetch(&_entries[_count - 1 - AHEAD], 1);
+        if (_entries[_count - 1 - AHEAD].key == HotArrays::COLD) __builtin_prefetch(&_tweens[entry], 1);
+      }
     }
     if (f + INDEX_AHEAD < count && _count > INDEX_AHEAD) {
       const HotArrays::Entry& moving = _entries[_count - 1 - INDEX_AHEAD];
-      if (moving.key != HotArrays::COLD) __builtin_prefetch(&TweenPool::HotEntryOf(moving.tween), 1);
+      if (moving.key != HotArrays::COLD) __builtin_prefetch(&PoolNumbers::HotEntryOf(moving.tween), 1);
     }
     RemoveAt(_finished[f], _finishedTweens[f]);
   }
@@ -224,10 +222,12 @@ void TweenSlots::RemoveAt(std::int32_t index, ITween* tween) {
   const std::int32_t last = --_count;
   HotArrays::Entry& moved = _entries[last];
   if (index != last) {
-    if (moved.tween == HotArrays::NOT_POOLED) _others[index] = _others[last];
     if (moved.key & HotArrays::EASED) _eases[index] = _eases[last];
+    if (moved.key == HotArrays::COLD)
+      _tweens[index] = _tweens[last];
+    else
+      PoolNumbers::HotEntryOf(moved.tween) = index;
     gap = moved;
-    if (moved.key != HotArrays::COLD) TweenPool::HotEntryOf(moved.tween) = index;
   }
   moved.key = HotArrays::COLD;
   if (last == 0) _largestInverseDuration = 0.0;

@@ -1,13 +1,13 @@
 // The tweens one engine (or one segment of the segmented engine) steps, in dense arrays of a
-// fixed capacity allocated once: per entry the tween's number in the pool (or, for a sequence,
-// a pointer kept apart) and the per-update data of the hot ones (hot_tween.h). A step walks the occupied entries from the last to the first; a hot
+// fixed capacity allocated once: the tweens, and beside them the per-update arrays of the hot
+// ones (hot_tween.h). A step walks the occupied entries from the last to the first; a hot
 // entry is advanced from these arrays alone, by the run of its callback's kind, which goes on
 // through the entries after it with the same key; any other entry goes through the tween's
 // full update.
 // Entries found stopped, unpushed or completed are collected during the walk and removed
 // after it: the last entry moves into the gap, so the occupied entries stay contiguous
 // whatever order tweens finish in. A hot tween finds its entry through the index the pool
-// keeps for it (TweenPool::HotEntryOf), which a move of its entry rewrites, so a move writes
+// keeps for it (PoolNumbers::HotEntryOf), which a move of its entry rewrites, so a move writes
 // only these arrays and that index, not the moved tween. Tweens added during a walk go after
 // its starting point and are first stepped by the next one. Nothing here allocates after
 // construction.
@@ -32,8 +32,6 @@ class TweenSlots {
   std::int32_t Count() const { return _count; }
   std::int32_t Capacity() const { return _capacity; }
   bool Full() const { return _count >= _capacity; }
-  // The tween at an entry (entries 0 to Count() - 1).
-  ITween& At(std::int32_t index) const;
 
   // Stores the tween (the caller checked Full) and at once updates it with zero deltas.
   void Add(ITween& tween);
@@ -51,6 +49,8 @@ class TweenSlots {
   // fetches their tweens ahead: below it, the tweens mostly stay in the cache from walk to
   // walk and the guess costs more than it saves.
   static constexpr std::int32_t GUESS_FROM = 16384;
+  // The tween at an entry (entries 0 to Count() - 1).
+  ITween& At(std::int32_t index) const;
   // HotWalk::guessFrom for this delta.
   std::uint32_t GuessFrom(float delta) const;
   // The entries the previous walk expected to end in this one (last first), the first of them
@@ -78,7 +78,10 @@ class TweenSlots {
   std::unique_ptr<HotArrays::Entry[]> _entryStorage;  // an entry with a COLD key, then _entries
   HotArrays::Entry* _entries = nullptr;
   std::unique_ptr<HotArrays::EaseFunction[]> _eases;
-  std::unique_ptr<ITween*[]> _others;  // of the entries whose tween is NOT_POOLED
+  // The tweens of the COLD entries: an entry that is not COLD names its tween by its number
+  // (TweenPool::At), and a tween that leaves its entry hot writes itself here (HotArrays), so
+  // that moving a hot entry does not write this array.
+  std::unique_ptr<ITween*[]> _tweens;
   std::unique_ptr<std::int32_t[]> _finished;      // entries the running walk found done, last first
   std::unique_ptr<ITween*[]> _finishedTweens;     // and their tweens
   std::unique_ptr<const void*[]> _finishedLists;  // and the update list storage of the plain ones
