@@ -8,8 +8,8 @@
 
 #include "tweening/handle_target.h"
 #include "tweening/hot_tween.h"
-#include "tweening/tween_delegates.h"
 #include "tweening/pool_numbers.h"
+#include "tweening/tween_delegates.h"
 #include "tweening/update_type.h"
 
 namespace corvane::Tweening::Runtime {

@@ -291,8 +291,7 @@ class alignas(64) Tween final : public ITween {
   // EnterHot makes the tween hot on an entry of its engine's slots (engines/tween_slots.h)
   // when it qualifies (hot_tween.h) and says whether it did; the tween then finds its time
   // through the index the pool keeps for it, which its engine keeps up to date while entries
-  // move (ITween::HotEntry). LeaveHot takes
-  // the time back and makes the entry cold.
+  // move (ITween::HotEntry). LeaveHot takes the time back and makes the entry cold.
   bool EnterHot(TweenSlots& slots, std::int32_t entry) {
     // Tweens with modules (the common reason) fail on the first test.
     if (HasModules() || _stopped || _paused || !_delayEnded || _tweenStartTriggered || _isCompleted) return false;

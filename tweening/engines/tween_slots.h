@@ -79,8 +79,8 @@ class TweenSlots {
   HotArrays::Entry* _entries = nullptr;
   std::unique_ptr<HotArrays::EaseFunction[]> _eases;
   // The tweens of the COLD entries: an entry that is not COLD names its tween by its number
-  // (TweenPool::At), and a tween that leaves its entry hot writes itself here (HotArrays), so
-  // that moving a hot entry does not write this array.
+  // (TweenPool::At), and an entry made cold in place gets its tween back here (from the tween
+  // through HotArrays, or at a cycle end), so that moving a hot entry does not write this array.
   std::unique_ptr<ITween*[]> _tweens;
   std::unique_ptr<std::int32_t[]> _finished;      // entries the running walk found done, last first
   std::unique_ptr<ITween*[]> _finishedTweens;     // and their tweens
