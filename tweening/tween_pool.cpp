@@ -71,7 +71,14 @@ void TweenPool::Reserve(std::size_t count) {
 Tween* TweenPool::Get() {
   PoolState& s = State();
   if (s.freeCount == 0) Reserve(s.count + 1);
-  return s.free[--s.freeCount];
+  Tween* const tween = s.free[--s.freeCount];
+  // The tween handed out next is fetched ahead: after completions in any order the free list
+  // follows no order of memory, and each creation of a burst would wait on its tween's lines.
+  if (s.freeCount > 0) {
+    const char* next = reinterpret_cast<const char*>(s.free[s.freeCount - 1]);
+    for (std::size_t line = 0; line < sizeof(Tween); line += 64) __builtin_prefetch(next + line, 1);
+  }
+  return tween;
 }
 
 void TweenPool::Return(Tween* tween) {

@@ -6,7 +6,8 @@
 // order in which earlier batches finished shows up as growth from the first to the fifth.
 // Reported: ns per tween update (the step only; creation is counted apart), the same for
 // the first and the fifth batch, the worst frame, the floor (a plain loop advancing n floats,
-// timed in this binary) and the ratio to it, and the allocations per creation once warm.
+// timed in this binary) and the ratio to it, and the ns and allocations per creation (with
+// its push) once warm.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -32,6 +33,7 @@ struct BatchFigures {
   double stepNs = 0;
   double updates = 0;
   double worstFrameNs = 0;
+  double creationNs = 0;
   std::size_t creationAllocations = 0;
   bool allReachedTheEnd = false;
 };
@@ -54,12 +56,14 @@ void BM_TweenBatches(benchmark::State& state) {
     std::fill(out.begin(), out.end(), 0.0f);
     {
       testing_support::AllocationCounter counter;
+      const auto creating = std::chrono::steady_clock::now();
       for (int i = 0; i < n; ++i) {
         float* target = &out[static_cast<std::size_t>(i)];
         Tween::Create(durations[static_cast<std::size_t>(i)])
             .AddOnUpdate([target](float p) { *target = p; })
             .Push(UpdateType::Update);
       }
+      f.creationNs = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - creating).count();
       f.creationAllocations = counter.Count();
     }
     while (engine.RunningCount() > 0) {
@@ -88,6 +92,7 @@ void BM_TweenBatches(benchmark::State& state) {
       total.stepNs += f.stepNs;
       total.updates += f.updates;
       total.worstFrameNs = std::max(total.worstFrameNs, f.worstFrameNs);
+      total.creationNs += f.creationNs;
       total.creationAllocations += f.creationAllocations;
       reachedTheEnd = reachedTheEnd && f.allReachedTheEnd;
       if (b == 0) {
@@ -111,8 +116,9 @@ void BM_TweenBatches(benchmark::State& state) {
   state.counters["worst_frame_ms"] = total.worstFrameNs * 1e-6;
   state.counters["floor_ns"] = floor;
   state.counters["x_floor"] = perUpdate / floor;
-  state.counters["allocs_per_creation"] =
-      static_cast<double>(total.creationAllocations) / (static_cast<double>(batches) * n);
+  const double creations = static_cast<double>(batches) * n;
+  state.counters["creation_ns"] = total.creationNs / creations;
+  state.counters["allocs_per_creation"] = static_cast<double>(total.creationAllocations) / creations;
 }
 BENCHMARK(BM_TweenBatches)
     ->ArgNames({"tweens", "staggered"})
