@@ -297,12 +297,12 @@ class Reader {
     return static_cast<BinaryType>(b);
   }
 
-  void Register(std::uint64_t start, std::int32_t id, std::uint32_t index) {
+  [[gnu::always_inline]] void Register(std::uint64_t start, std::int32_t id, std::uint32_t index) {
     if (id == 0) return;
     if (!_s.byId.Add(id, index)) Fail(start, fmt::format("object id {} is used twice", id));
   }
 
-  std::uint32_t NewObject(ObjectRecord::Kind kind, RecordType type, std::uint64_t start) {
+  [[gnu::always_inline]] std::uint32_t NewObject(ObjectRecord::Kind kind, RecordType type, std::uint64_t start) {
     // Copied from a blank record: GCC clears a new one with a slow string store.
     static const ObjectRecord BLANK;
     ObjectRecord& o = _s.objects.emplace_back(BLANK);
@@ -515,10 +515,9 @@ class Reader {
         default: break;
       }
       if (!IsObjectRecord(type)) Fail(start, RecordLabel(byte) + " is not allowed inside " + ContextText());
-      Context context = _context;
-      Slot s = Slot::Inline(ReadObject(type, start, depth));
-      _context = context;
-      return s;
+      // The record sets its own context; the member or element loop that called sets its
+      // own again before it reads on.
+      return Slot::Inline(ReadObject(type, start, depth));
     }
   }
 
