@@ -214,7 +214,7 @@ class Reader {
     return static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<Signed>(bits)));
   }
 
-  Primitive ReadPrimitive(PrimitiveType type) {
+  [[gnu::always_inline]] Primitive ReadPrimitive(PrimitiveType type) {
     Primitive p;
     p.type = type;
     switch (type) {
@@ -489,7 +489,7 @@ class Reader {
     _elements.resize(base);
   }
 
-  Slot ReadSlot(int depth, bool inArray) {
+  [[gnu::always_inline]] Slot ReadSlot(int depth, bool inArray) {
     for (;;) {
       std::uint64_t start = _pos;
       std::uint8_t byte = U8();
