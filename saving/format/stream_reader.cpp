@@ -447,7 +447,7 @@ class Reader {
     Slot* slots = _s.slotStore.Claim(count);
     for (std::size_t i = 0; i < count; ++i) {
       const ClassMeta& m = _s.classes[metaIndex];  // the list may grow while reading
-      // Set again after a library record read in a member changed it.
+      // Set again after what an earlier member read (a library, a record in place) changed it.
       if (_context.kind != Context::Kind::Member || _context.meta != metaIndex) _context.SetMembers(metaIndex);
       _context.member = static_cast<std::uint32_t>(i);
       if (m.HasTypes() && m.memberTypes[i].binaryType == BinaryType::Primitive)
