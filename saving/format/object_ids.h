@@ -23,19 +23,13 @@ class ObjectIds {
   bool Add(std::int32_t id, std::uint32_t index) {
     std::uint64_t at = Magnitude(id);
     std::vector<std::uint32_t>& dense = id > 0 ? _positive : _negative;
-    if (at < dense.size() && dense[static_cast<std::size_t>(at)] != NONE) return false;
-    if (_sparse.Find(id)) return false;
-    if (at < dense.size() || at < DenseLimit()) {
-      if (at >= dense.size()) {
-        std::uint64_t size = std::max<std::uint64_t>(at + 1, std::min<std::uint64_t>(2 * dense.size(), DenseLimit()));
-        dense.resize(static_cast<std::size_t>(size), NONE);
-      }
+    // The common case, kept inline: a new id within the dense range while none is hashed.
+    if (at < dense.size() && dense[static_cast<std::size_t>(at)] == NONE && _sparse.Count() == 0) [[likely]] {
       dense[static_cast<std::size_t>(at)] = index;
-    } else {
-      _sparse.Add(id, index);
+      ++_count;
+      return true;
     }
-    ++_count;
-    return true;
+    return AddOther(id, index);
   }
   const std::uint32_t* Find(std::int32_t id) const {
     std::uint64_t at = Magnitude(id);
@@ -58,6 +52,24 @@ class ObjectIds {
     return id < 0 ? static_cast<std::uint64_t>(-static_cast<std::int64_t>(id)) : static_cast<std::uint64_t>(id);
   }
   std::uint64_t DenseLimit() const { return 4 * static_cast<std::uint64_t>(_count) + 4096; }
+  // Add for every other case: a repeated id, the dense range to grow, an id past it.
+  [[gnu::noinline]] bool AddOther(std::int32_t id, std::uint32_t index) {
+    std::uint64_t at = Magnitude(id);
+    std::vector<std::uint32_t>& dense = id > 0 ? _positive : _negative;
+    if (at < dense.size() && dense[static_cast<std::size_t>(at)] != NONE) return false;
+    if (_sparse.Find(id)) return false;
+    if (at < dense.size() || at < DenseLimit()) {
+      if (at >= dense.size()) {
+        std::uint64_t size = std::max<std::uint64_t>(at + 1, std::min<std::uint64_t>(2 * dense.size(), DenseLimit()));
+        dense.resize(static_cast<std::size_t>(size), NONE);
+      }
+      dense[static_cast<std::size_t>(at)] = index;
+    } else {
+      _sparse.Add(id, index);
+    }
+    ++_count;
+    return true;
+  }
 
   std::vector<std::uint32_t> _positive;  // by id
   std::vector<std::uint32_t> _negative;  // by -id

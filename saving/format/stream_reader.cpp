@@ -46,28 +46,25 @@ struct Context {
   std::int64_t element = 0;  // Element
   std::string_view text;     // Text
 
-  static Context Named(std::string_view text) {
-    Context c;
-    c.text = text;
-    return c;
+  // Each sets the kind and the fields that kind reads (a record is read for every few stream
+  // bytes, so the others are left as they are).
+  void SetText(std::string_view t) {
+    kind = Kind::Text;
+    text = t;
   }
-  static Context Of(RecordType record) {
-    Context c;
-    c.kind = Kind::Record;
-    c.record = record;
-    return c;
+  void SetRecord(RecordType r) {
+    kind = Kind::Record;
+    record = r;
   }
-  static Context Members(std::uint32_t meta) {
-    Context c;
-    c.kind = Kind::Member;
-    c.meta = meta;
-    return c;
+  void SetMembers(std::uint32_t m) {
+    kind = Kind::Member;
+    meta = m;
+    member = 0;
   }
-  static Context Elements(PrimitiveType primitive) {
-    Context c;
-    c.kind = primitive == PrimitiveType::None ? Kind::Element : Kind::PrimitiveArray;
-    c.primitive = primitive;
-    return c;
+  void SetElements(PrimitiveType p) {
+    kind = p == PrimitiveType::None ? Kind::Element : Kind::PrimitiveArray;
+    primitive = p;
+    element = 0;
   }
 };
 
@@ -93,7 +90,7 @@ class Reader {
     _s.slotStore.Reserve(std::min<std::size_t>(_b.size() / 8 + 16, 1u << 16));
     _references.reserve(expected / 2);
     _elements.reserve(256);
-    _context = Context::Named("SerializedStreamHeader");
+    _context.SetText("SerializedStreamHeader");
     std::uint64_t start = _pos;
     if (U8() != static_cast<std::uint8_t>(RecordType::SerializedStreamHeader))
       Fail(start, "the stream does not start with a SerializedStreamHeader record");
@@ -105,7 +102,7 @@ class Reader {
       Fail(start, fmt::format("unsupported format version {}.{}", _s.majorVersion, _s.minorVersion));
     for (;;) {
       start = _pos;
-      _context = Context::Named("the record list");
+      _context.SetText("the record list");
       std::uint8_t byte = U8();
       auto type = static_cast<RecordType>(byte);
       if (type == RecordType::MessageEnd) break;
@@ -214,7 +211,7 @@ class Reader {
     return static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<Signed>(bits)));
   }
 
-  Primitive ReadPrimitive(PrimitiveType type) {
+  [[gnu::always_inline]] Primitive ReadPrimitive(PrimitiveType type) {
     Primitive p;
     p.type = type;
     switch (type) {
@@ -257,7 +254,7 @@ class Reader {
   }
 
   void ReadLibrary(std::uint64_t start) {
-    _context = Context::Named("BinaryLibrary");
+    _context.SetText("BinaryLibrary");
     Library lib;
     lib.id = I32();
     lib.name = String();
@@ -297,12 +294,12 @@ class Reader {
     return static_cast<BinaryType>(b);
   }
 
-  void Register(std::uint64_t start, std::int32_t id, std::uint32_t index) {
+  [[gnu::always_inline]] void Register(std::uint64_t start, std::int32_t id, std::uint32_t index) {
     if (id == 0) return;
     if (!_s.byId.Add(id, index)) Fail(start, fmt::format("object id {} is used twice", id));
   }
 
-  std::uint32_t NewObject(ObjectRecord::Kind kind, RecordType type, std::uint64_t start) {
+  [[gnu::always_inline]] std::uint32_t NewObject(ObjectRecord::Kind kind, RecordType type, std::uint64_t start) {
     // Copied from a blank record: GCC clears a new one with a slow string store.
     static const ObjectRecord BLANK;
     ObjectRecord& o = _s.objects.emplace_back(BLANK);
@@ -316,19 +313,28 @@ class Reader {
     return static_cast<std::uint32_t>(_s.objects.size() - 1);
   }
 
-  std::uint32_t ReadObject(RecordType type, std::uint64_t start, int depth) {
+  void CheckDepth(std::uint64_t start, int depth) const {
     if (depth > MAX_NESTING_DEPTH) Fail(start, fmt::format("objects are nested deeper than {} levels", MAX_NESTING_DEPTH));
-    _context = Context::Of(type);
+  }
+
+  // A string record, the most common one, read without the dispatch of ReadObject.
+  [[gnu::always_inline]] std::uint32_t ReadString(std::uint64_t start, int depth) {
+    CheckDepth(start, depth);
+    _context.SetRecord(RecordType::BinaryObjectString);
+    std::uint32_t index = NewObject(ObjectRecord::Kind::String, RecordType::BinaryObjectString, start);
+    std::int32_t id = I32();
+    std::string_view text = StringView();
+    _s.objects[index].id = id;
+    _s.objects[index].text = _viewTexts ? text : _s.texts.Add(text);
+    Register(start, id, index);
+    return index;
+  }
+
+  std::uint32_t ReadObject(RecordType type, std::uint64_t start, int depth) {
+    if (type == RecordType::BinaryObjectString) return ReadString(start, depth);
+    CheckDepth(start, depth);
+    _context.SetRecord(type);
     switch (type) {
-      case RecordType::BinaryObjectString: {
-        std::uint32_t index = NewObject(ObjectRecord::Kind::String, type, start);
-        std::int32_t id = I32();
-        std::string_view text = StringView();
-        _s.objects[index].id = id;
-        _s.objects[index].text = _viewTexts ? text : _s.texts.Add(text);
-        Register(start, id, index);
-        return index;
-      }
       case RecordType::ClassWithId: {
         std::uint32_t index = NewObject(ObjectRecord::Kind::Class, type, start);
         std::int32_t id = I32();
@@ -441,8 +447,8 @@ class Reader {
     Slot* slots = _s.slotStore.Claim(count);
     for (std::size_t i = 0; i < count; ++i) {
       const ClassMeta& m = _s.classes[metaIndex];  // the list may grow while reading
-      // Set again after a library record read in a member changed it.
-      if (_context.kind != Context::Kind::Member || _context.meta != metaIndex) _context = Context::Members(metaIndex);
+      // Set again after what an earlier member read (a library, a record in place) changed it.
+      if (_context.kind != Context::Kind::Member || _context.meta != metaIndex) _context.SetMembers(metaIndex);
       _context.member = static_cast<std::uint32_t>(i);
       if (m.HasTypes() && m.memberTypes[i].binaryType == BinaryType::Primitive)
         std::construct_at(slots + i, Slot::Raw(ReadPrimitive(m.memberTypes[i].primitive)));
@@ -456,7 +462,7 @@ class Reader {
     int size = PrimitiveSize(p);
     std::uint64_t minBytes = static_cast<std::uint64_t>(count) * static_cast<std::uint64_t>(size > 0 ? size : 1);
     if (minBytes > Left()) Fail(at, fmt::format("array of {} {} values exceeds the {} bytes left", count, PrimitiveTypeName(p), Left()));
-    _context = Context::Elements(p);
+    _context.SetElements(p);
     if (count == 0) return;
     Slot* slots = _s.slotStore.Claim(static_cast<std::size_t>(count));
     for (std::int64_t i = 0; i < count; ++i) std::construct_at(slots + i, Slot::Raw(ReadPrimitive(p)));
@@ -471,7 +477,7 @@ class Reader {
     std::size_t base = _elements.size();
     std::int64_t filled = 0;
     while (filled < count) {
-      if (_context.kind != Context::Kind::Element) _context = Context::Elements(PrimitiveType::None);
+      if (_context.kind != Context::Kind::Element) _context.SetElements(PrimitiveType::None);
       _context.element = filled;
       std::uint64_t start = _pos;
       Slot s = ReadSlot(depth + 1, true);
@@ -489,7 +495,7 @@ class Reader {
     _elements.resize(base);
   }
 
-  Slot ReadSlot(int depth, bool inArray) {
+  [[gnu::always_inline]] Slot ReadSlot(int depth, bool inArray) {
     for (;;) {
       std::uint64_t start = _pos;
       std::uint8_t byte = U8();
@@ -512,13 +518,13 @@ class Reader {
           return Slot::Ref(id);
         }
         case RecordType::MemberPrimitiveTyped: return Slot::Typed(ReadPrimitive(PrimitiveKind("MemberPrimitiveTyped")));
+        case RecordType::BinaryObjectString: return Slot::Inline(ReadString(start, depth));
         default: break;
       }
       if (!IsObjectRecord(type)) Fail(start, RecordLabel(byte) + " is not allowed inside " + ContextText());
-      Context context = _context;
-      Slot s = Slot::Inline(ReadObject(type, start, depth));
-      _context = context;
-      return s;
+      // The record sets its own context; the member or element loop that called sets its
+      // own again before it reads on.
+      return Slot::Inline(ReadObject(type, start, depth));
     }
   }
 
