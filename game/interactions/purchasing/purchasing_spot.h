@@ -61,7 +61,8 @@ class PurchasingSpot : public engine::Component, public IInteraction, public Seq
 
   void Show(bool isInitPick);
   void Hide();
-  // The price tag shows what is left to pay.
+  // The price tag shows what is left to pay; once nothing is (the last notes still flying to
+  // the content), it goes back to the canvas.
   void UpdateUI();
 
   Openable::OpenableContent* Content() const { return _openableContent.Get(); }
@@ -70,8 +71,8 @@ class PurchasingSpot : public engine::Component, public IInteraction, public Seq
   engine::AuthoredEvent& OnFistShowing() { return _onFistShowing; }
 
   // Authoring from code.
-  void Setup(InventorySystem::CurrencyContainer* currency, Openable::OpenableContent* content, engine::Template* counter,
-             engine::GameObject* counterPoint) {
+  void Setup(InventorySystem::CurrencyContainer* currency, Openable::OpenableContent* content,
+             engine::Template* counter, engine::GameObject* counterPoint) {
     _currencyContainer = engine::Ref<InventorySystem::CurrencyContainer>(currency);
     _openableContent = engine::Ref<Openable::OpenableContent>(content);
     _uiCounterTemplate = engine::Ref<engine::Template>(counter);
@@ -87,6 +88,7 @@ class PurchasingSpot : public engine::Component, public IInteraction, public Seq
   std::int32_t Balance() const;
   // Pays the difference up to value when progress is below it; false when nothing was paid.
   bool TryPayTo(std::int32_t value);
+  void ReturnCounter();
   void OnContentOpen();
 
   engine::Ref<InventorySystem::CurrencyContainer> _currencyContainer;
