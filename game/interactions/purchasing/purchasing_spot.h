@@ -71,8 +71,8 @@ class PurchasingSpot : public engine::Component, public IInteraction, public Seq
   engine::AuthoredEvent& OnFistShowing() { return _onFistShowing; }
 
   // Authoring from code.
-  void Setup(InventorySystem::CurrencyContainer* currency, Openable::OpenableContent* content,
-             engine::Template* counter, engine::GameObject* counterPoint) {
+  void Setup(InventorySystem::CurrencyContainer* currency, Openable::OpenableContent* content, engine::Template* counter,
+             engine::GameObject* counterPoint) {
     _currencyContainer = engine::Ref<InventorySystem::CurrencyContainer>(currency);
     _openableContent = engine::Ref<Openable::OpenableContent>(content);
     _uiCounterTemplate = engine::Ref<engine::Template>(counter);
