@@ -4,6 +4,7 @@
 // lift from frame to frame by its key; a widget seen for the first time shows its lift at once,
 // and one not seen in a frame is forgotten. The approach is proportional to the distance left
 // (time constant timeConstant), at least minSpeed so that it arrives, and at most maxSpeed.
+// The front-end eases the spread's sideways slides with a second one the same way.
 #pragma once
 
 #include <span>

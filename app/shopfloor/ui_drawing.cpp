@@ -32,9 +32,15 @@ ImU32 ToImColor(engine::Color c) {
 
 class Projection {
  public:
-  // rise: ImGui units the item is drawn above its place.
-  Projection(const UiDrawItem& item, const engine::Camera* camera, int screenHeight, float pixelScale, float rise = 0)
-      : _item(item), _camera(camera), _height(static_cast<float>(screenHeight)), _scale(pixelScale), _rise(rise) {}
+  // rise and slide: ImGui units the item is drawn above and right of its place.
+  Projection(const UiDrawItem& item, const engine::Camera* camera, int screenHeight, float pixelScale, float rise = 0,
+             float slide = 0)
+      : _item(item),
+        _camera(camera),
+        _height(static_cast<float>(screenHeight)),
+        _scale(pixelScale),
+        _rise(rise),
+        _slide(slide) {}
 
   // False when a world-space item cannot be seen (no camera or a corner behind it).
   bool Visible() const {
@@ -50,7 +56,7 @@ class Projection {
     Vector3 world = w[0] + (w[3] - w[0]) * uv.x + (w[1] - w[0]) * uv.y;
     Vector3 pixels =
         _item.renderMode == Canvas::RenderMode::ScreenSpaceOverlay ? world : _camera->WorldToScreenPoint(world);
-    return {pixels.x / _scale, (_height - pixels.y) / _scale - _rise};
+    return {pixels.x / _scale + _slide, (_height - pixels.y) / _scale - _rise};
   }
   PictureFrame Frame() const {
     ImVec2 o = At({0, 0}), u = At({1, 0}), v = At({0, 1});
@@ -75,7 +81,7 @@ class Projection {
  private:
   const UiDrawItem& _item;
   const engine::Camera* _camera;
-  float _height, _scale, _rise;
+  float _height, _scale, _rise, _slide;
 };
 
 // False when the image names a picture that does not exist (a placeholder is drawn instead).
@@ -175,14 +181,17 @@ void UiDrawing::Draw(ImDrawList& drawList, ImFont* font, int screenHeight, float
     }
     _itemWidget[i] = w;
   }
-  SpreadLabels(_boxes, WIDGET_GAP, _rises);
+  SpreadLabels(_boxes, WIDGET_GAP, _rises, _slides);
   _lifts.Ease(_widgets, _rises, deltaTime, _shownRises);
+  _slideEasing.Ease(_widgets, _slides, deltaTime, _shownSlides);
   // World-space canvases first, the screen overlay on top of them.
   for (auto mode : {Canvas::RenderMode::WorldSpace, Canvas::RenderMode::ScreenSpaceOverlay})
     for (std::size_t i = 0; i < _items.size(); ++i) {
       const UiDrawItem& item = _items[i];
       if (item.renderMode != mode) continue;
-      Projection p(item, camera, screenHeight, pixelScale, _itemWidget[i] == NO_WIDGET ? 0.0f : _shownRises[_itemWidget[i]]);
+      const std::size_t w = _itemWidget[i];
+      Projection p(item, camera, screenHeight, pixelScale, w == NO_WIDGET ? 0.0f : _shownRises[w],
+                   w == NO_WIDGET ? 0.0f : _shownSlides[w]);
       if (!drawn(item, p)) continue;
       if (item.image && !DrawImage(drawList, item, p, _fan)) ReportMissing(item.image->Sprite(), Owner(item));
       if (item.text) DrawText(drawList, font, item, p);

@@ -3,7 +3,8 @@
 // none, filled in part when asked) and texts, world-space canvases projected through the
 // current camera under the screen overlay canvases. The widgets of world-space canvases are
 // kept apart on screen (label_spread.h): a widget is the outermost rectangle under an object
-// that is not one; its lift eases toward the spread's over a short time (label_lift.h). An image naming a picture that does not exist shows a placeholder and is
+// that is not one; its lift and its slide ease toward the spread's over a short time
+// (label_lift.h). An image naming a picture that does not exist shows a placeholder and is
 // reported once per name. Engine screen pixels have their origin at the bottom-left; ImGui's
 // at the top-left in window units, hence the flip and the pixel scale.
 #pragma once
@@ -39,13 +40,16 @@ class UiDrawing {
   std::vector<engine::ui::UiDrawItem> _items;
   std::vector<engine::Vector2> _fan;
   // Per item, its widget's index in _widgets (or none); per widget (its object), its screen
-  // box, the rise the spread gives it and the rise it is drawn with.
+  // box, the rise and slide the spread gives it and those it is drawn with.
   std::vector<std::size_t> _itemWidget;
   std::vector<const void*> _widgets;
   std::vector<ScreenBox> _boxes;
   std::vector<float> _rises;
+  std::vector<float> _slides;
   std::vector<float> _shownRises;
+  std::vector<float> _shownSlides;
   LabelLifts _lifts;
+  LabelLifts _slideEasing;
   std::vector<std::string> _missing;
 };
 

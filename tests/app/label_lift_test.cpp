@@ -33,18 +33,18 @@ TEST(LabelLiftTest, PassingCustomersHandTheLiftOverInBoundedStepsAndEndClear) {
   int standing = 0, walking = 0;  // the two bubbles' keys
   std::vector<const void*> keys(2);
   std::vector<ScreenBox> boxes(2);
-  std::vector<float> targets, shown, before(2, 0.0f);
+  std::vector<float> targets, slides, shown, before(2, 0.0f);
   float largestTargetJump = 0, largestStep = 0;
   float previousTarget[2] = {0, 0};
-  // One customer stands at x 0; the other walks from x 160 to x -60 and stops there, still
-  // overlapping. Bubbles are drawn left to right, so the one drawn second, lifted, changes
-  // when they pass.
+  // One customer stands at x 0; the other walks from x 160 to x -20 and stops there, over
+  // most of the first's bubble (too far over for a bubble to step aside). Bubbles are drawn left to right, so the one
+  // drawn second, lifted, changes when they pass.
   for (int frame = 0; frame < 150; ++frame) {
-    float x = std::max(160.0f - 3.0f * static_cast<float>(frame), -60.0f);
+    float x = std::max(160.0f - 3.0f * static_cast<float>(frame), -20.0f);
     bool walkerFirst = x < 0;
     keys = {walkerFirst ? &walking : &standing, walkerFirst ? &standing : &walking};
     boxes = {walkerFirst ? Bubble(x) : Bubble(0), walkerFirst ? Bubble(0) : Bubble(x)};
-    shopfloor::SpreadLabels(boxes, GAP, targets);
+    shopfloor::SpreadLabels(boxes, GAP, targets, slides);
     lifts.Ease(keys, targets, DT, shown);
     for (int i = 0; i < 2; ++i) {
       int who = keys[i] == &walking ? 1 : 0;

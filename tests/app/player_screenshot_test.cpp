@@ -4,7 +4,8 @@
 // keeps the full-stack label ("MAX") over the player's stack from the first frame. A copy whose
 // player starts at the apple tree, which regrows fast, shows apples on the player's stack. Held
 // right or left for 8 s the player walks to that end of the ground floor and stands there in
-// view, and the view ends at the building's walls.
+// view, and the view ends at the building's walls. Once the staircase is bought the player stays
+// in view beside it: walking under it on the ground floor and climbing it through the upper floor.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -148,6 +149,63 @@ TEST(PlayerScreenshotTest, HeldToEitherEndThePlayerStandsInViewAndTheViewEndsAtT
     // Under the roof (its underside at about y = 240) the building fills the picture: no sky
     // beside the back wall.
     EXPECT_LT(HueCount(image, 0.55f, 0.75f, 0.92f, 0, 240, 540, 800), 20) << "sky past the building's end";
+  }
+}
+
+// Rows of the picture with pixels of the hue in columns [x0, x1): the first, the last and the
+// longest run of rows without any in between.
+struct RowSpan {
+  int top = -1, bottom = -1, widestGap = 0;
+};
+RowSpan RowsOfHue(const PngImage& image, float r, float g, float b, int x0, int x1) {
+  RowSpan span;
+  for (int y = 0; y < image.height; ++y) {
+    if (HueCount(image, r, g, b, x0, y, x1, y + 1) == 0) continue;
+    if (span.bottom >= 0) span.widestGap = std::max(span.widestGap, y - span.bottom - 1);
+    if (span.top < 0) span.top = y;
+    span.bottom = y;
+  }
+  return span;
+}
+
+TEST(PlayerScreenshotTest, BesideTheStaircaseThePlayerShowsWhole) {
+  app_testing::TempFolder data;
+  std::filesystem::path content = data.Path() / "content";
+  std::filesystem::copy(RepoContent().string(), content, std::filesystem::copy_options::recursive);
+  // In 480 s the autopilot buys the staircase (at about 300 s) and the upper floor.
+  const std::filesystem::path played = data.Path() / "played";
+  const auto r = RunCommand(Quote(SHOPFLOOR_EXE) + " --headless --bot --seed 7 --seconds 480 --content " +
+                            Quote(content.string()) + " --data-dir " + Quote(played.string()));
+  ASSERT_EQ(r.exitCode, 0) << r.out;
+  struct Case {
+    const char* what;
+    float startX;
+    const char* options;
+  };
+  // The steps run from x = 15 to 19. Standing under them on the ground floor; and pushed up and
+  // right from their foot for a little under a second, then let go, so that the player stands
+  // on them with its body across the upper floor's front edge.
+  const Case cases[] = {{"under the staircase", 17, "--seconds 2"},
+                        {"on the staircase", 14.6f, "--seconds 2.5 --drag 200,820,330,690,0.85"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(data.Path() / "saves");
+    std::filesystem::copy(played, data.Path() / "saves", std::filesystem::copy_options::recursive);
+    ASSERT_EQ(PatchLevel(content,
+                         [&](nlohmann::json& object) {
+                           if (object.value("name", "") != "Player Rig") return false;
+                           object["position"] = {c.startX, 0, 0};
+                           return true;
+                         }),
+              1);
+    PngImage image = Shoot(content, data, c.options);
+    ASSERT_TRUE(image.pixels);
+    // The uniform in the middle columns, in one piece from its top to its bottom row: nothing
+    // drawn across it.
+    EXPECT_GT(HueCount(image, 0.98f, 0.55f, 0.10f, 200, 0, 340, image.height), 1000) << "player";
+    const RowSpan rows = RowsOfHue(image, 0.98f, 0.55f, 0.10f, 200, 340);
+    EXPECT_GT(rows.bottom - rows.top, 60) << "the player's height";
+    EXPECT_LE(rows.widestGap, 2) << "rows " << rows.top << " to " << rows.bottom;
   }
 }
 

@@ -59,7 +59,8 @@ void PurchasingSpot::Interact(Character* character, std::function<void()> onPost
   _purchasingTween
       .AddOnUpdate([this](float p) {
         const float k = std::clamp(p, 0.0f, 1.0f);
-        const auto value = static_cast<std::int32_t>(std::ceil(k * static_cast<float>(_visitTarget - _visitStart) + _visitStart));
+        const auto value =
+            static_cast<std::int32_t>(std::ceil(k * static_cast<float>(_visitTarget - _visitStart) + _visitStart));
         if (_sinceLastNote >= _moneySpawnDelay && TryPayTo(value))
           _sinceLastNote = 0;
         else
@@ -120,19 +121,27 @@ void PurchasingSpot::Show(bool isInitPick) {
 }
 
 void PurchasingSpot::Hide() {
+  ReturnCounter();
+  GetGameObject()->SetActive(false);
+}
+
+void PurchasingSpot::ReturnCounter() {
   if (engine::GameObject* shown = _uiCounter.Get()) {
     _uiCounter = {};
     if (UI::IWorldCanvas* canvas = UI::IWorldCanvas::Current()) canvas->ReturnToPool(shown);
   }
-  GetGameObject()->SetActive(false);
 }
 
 void PurchasingSpot::UpdateUI() {
   auto* content = _openableContent.Get();
   engine::GameObject* shown = _uiCounter.Get();
   if (!content || !shown) return;
-  if (auto* widget = shown->GetComponent<UI::ITextWidget>())
-    widget->SetWidgetText(std::to_string(content->ProgressGoal() - content->CurrentProgress()));
+  const std::int32_t left = content->ProgressGoal() - content->CurrentProgress();
+  if (left <= 0) {
+    ReturnCounter();
+    return;
+  }
+  if (auto* widget = shown->GetComponent<UI::ITextWidget>()) widget->SetWidgetText(std::to_string(left));
 }
 
 }  // namespace Game::Scripts::Runtime::Interactions

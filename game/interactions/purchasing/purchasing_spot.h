@@ -61,7 +61,8 @@ class PurchasingSpot : public engine::Component, public IInteraction, public Seq
 
   void Show(bool isInitPick);
   void Hide();
-  // The price tag shows what is left to pay.
+  // The price tag shows what is left to pay; once nothing is (the last notes still flying to
+  // the content), it goes back to the canvas.
   void UpdateUI();
 
   Openable::OpenableContent* Content() const { return _openableContent.Get(); }
@@ -87,6 +88,7 @@ class PurchasingSpot : public engine::Component, public IInteraction, public Seq
   std::int32_t Balance() const;
   // Pays the difference up to value when progress is below it; false when nothing was paid.
   bool TryPayTo(std::int32_t value);
+  void ReturnCounter();
   void OnContentOpen();
 
   engine::Ref<InventorySystem::CurrencyContainer> _currencyContainer;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "game/characters/interaction/interaction_detector.h"
@@ -93,13 +94,17 @@ TEST_F(PurchasingSpotTest, TheContentOpensWhenTheNoteThatCompletesThePriceArrive
   Content()->onOpen().Add([&opens] { ++opens; });
   PlaceAt(5);
   int paidInFull = -1, opened = -1;
+  std::vector<std::string> tagsPaidInFull;  // the price tag on the frames the last notes fly
   for (int frame = 0; frame < 120 && opened < 0; ++frame) {
     driver->Step(1.0f / 60.0f);
     if (paidInFull < 0 && Content()->CurrentProgress() == 100) paidInFull = frame;
     if (opens > 0) opened = frame;
+    if (paidInFull >= 0 && opened < 0) tagsPaidInFull.push_back(PriceTag());
   }
   ASSERT_GE(paidInFull, 0);
   EXPECT_GT(opened, paidInFull);
+  // With nothing left to pay no tag reads "0": it is gone until the spot hides.
+  EXPECT_EQ(tagsPaidInFull, std::vector<std::string>(tagsPaidInFull.size(), "(no price tag)"));
   EXPECT_EQ(opens, 1);
   EXPECT_EQ(Balance(), 460);
   Stay(60);

@@ -1,6 +1,7 @@
 // Level 1's progression as authored: the game started from the repo's content, its guided
 // start, then one purchasing spot at a time in the store's order with rising prices, each
-// purchase switching its fixtures on, and the last one completing the level.
+// purchase switching its fixtures on (the staircase opening the floor above it), and the last
+// one completing the level.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -89,6 +90,13 @@ class LevelProgressionTest : public testing_support::RepoLevelTest {
         return stairs;
     return nullptr;
   }
+  // The slab piece over the staircase's stairwell, in front of the walk.
+  static engine::GameObject* StairwellCover() {
+    for (engine::GameObject* root : LevelSaveController::Instance()->GetGameObject()->GetScene().RootObjects())
+      for (const auto& child : root->Children())
+        if (child->Name() == "Stairwell Cover") return child.get();
+    return nullptr;
+  }
   static Game::Scripts::Runtime::Characters::UpgradeModule* PlayerUpgrades() {
     for (engine::GameObject* root : LevelSaveController::Instance()->GetGameObject()->GetScene().RootObjects())
       if (auto* upgrades = root->GetComponentInChildren<Game::Scripts::Runtime::Characters::UpgradeModule>(true)) return upgrades;
@@ -139,11 +147,15 @@ TEST_F(LevelProgressionTest, TheGuidedStartComesFirstThenOneSpotAtATimeInTheStor
     if (&purchase == &ORDER.back()) break;
     if (purchase.name == "Staircase") {
       EXPECT_FALSE(Stairs()->IsUsable());
+      ASSERT_NE(StairwellCover(), nullptr);
+      EXPECT_TRUE(StairwellCover()->ActiveInHierarchy()) << "no opening in the floor above a staircase not bought";
     }
     const int capacity = PlayerUpgrades()->InventoryCapacityLevel();
     Buy(purchase.name);
     if (purchase.name == "Staircase") {
       EXPECT_TRUE(Stairs()->IsUsable());
+      for (int i = 0; i < 5; ++i) driver->Step(0.1f);
+      EXPECT_FALSE(StairwellCover()->ActiveInHierarchy()) << "the stairwell opens with its staircase";
     }
     // The two stack upgrades raise the carrying capacity a level each.
     EXPECT_EQ(PlayerUpgrades()->InventoryCapacityLevel(), capacity + (purchase.name.rfind("Bigger Stack", 0) == 0 ? 1 : 0));
