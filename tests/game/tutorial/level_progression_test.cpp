@@ -154,6 +154,17 @@ TEST_F(LevelProgressionTest, TheGuidedStartComesFirstThenOneSpotAtATimeInTheStor
     Buy(purchase.name);
     if (purchase.name == "Staircase") {
       EXPECT_TRUE(Stairs()->IsUsable());
+      // The steps grow in where they stand (x 15 to 19), not in from the store's origin.
+      engine::GameObject* steps = nullptr;
+      for (const auto& child : Stairs()->GetGameObject()->Parent()->Children())
+        if (child->Name() == "Steps") steps = child.get();
+      ASSERT_NE(steps, nullptr);
+      for (int i = 0; i < 20 && steps->GetTransform().LocalScale().x < 0.2f; ++i) driver->Step(0.02f);
+      EXPECT_LT(steps->GetTransform().LocalScale().x, 0.8f) << "caught after the reveal";
+      for (const auto& step : steps->Children()) {
+        const float x = step->GetTransform().Position().x;
+        EXPECT_TRUE(x > 15.0f && x < 19.0f) << step->Name() << " at x " << x;
+      }
       for (int i = 0; i < 5; ++i) driver->Step(0.1f);
       EXPECT_FALSE(StairwellCover()->ActiveInHierarchy()) << "the stairwell opens with its staircase";
     }
