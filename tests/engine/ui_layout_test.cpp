@@ -59,9 +59,9 @@ TEST_F(UiLayoutTest, AReferenceResolutionScalesTheCanvasToTheScreen) {
     float factor;
   };
   const Case cases[] = {
-      {540, 960, 0, false, 0.5f},       {1280, 720, 0, false, 1280.0f / 1080},
-      {1280, 720, 1, false, 0.375f},    {1280, 720, 0.5f, false, 0.6667f},
-      {540, 960, 0, true, 0.5f},        {1280, 720, 0, true, 0.375f},
+      {540, 960, 0, false, 0.5f},         {1280, 720, 0, false, 1280.0f / 1080},
+      {1280, 720, 1, false, 0.375f},      {1280, 720, 0.5f, false, 0.6667f},
+      {540, 960, 0, true, 0.5f},          {1280, 720, 0, true, 0.375f},
       {400, 960, 0, true, 400.0f / 1080}, {1080, 1920, 1, true, 1},
   };
   for (const Case& c : cases) {
