@@ -29,7 +29,7 @@ float Canvas::ScaleFactor() const {
     float w = static_cast<float>(PlatformInput::ScreenWidth()) / _referenceResolution.x;
     float h = static_cast<float>(PlatformInput::ScreenHeight()) / _referenceResolution.y;
     if (_fitWholeReference) return std::min(w, h);
-    // Blended in log space, so that a screen twice as wide and half as high keeps the factor.
+    // Blended in log space: at an even match a screen twice as wide and half as high keeps the factor.
     return std::exp2(std::log2(w) + (std::log2(h) - std::log2(w)) * Mathf::Clamp01(_matchWidthOrHeight));
   }
   return _scaleFactor > 0 ? _scaleFactor : 1.0f;

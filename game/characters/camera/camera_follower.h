@@ -18,7 +18,9 @@
 namespace Game::Scripts::Runtime::Characters {
 
 // A box in world units (min <= max on each axis): on x and y the part of the world the view may
-// show, at the plane z = min.z; on z the span the followed point is clamped into.
+// show, in the plane z = min.z; on z the span the followed point is clamped into. A level puts
+// min.z at the front of its end walls: the view is narrowest there, and behind it the walls hide
+// what the wider view would show past them.
 struct FollowBounds {
   engine::Vector3 min;
   engine::Vector3 max;
