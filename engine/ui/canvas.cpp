@@ -26,9 +26,11 @@ ENGINE_REGISTER_TYPE(Canvas, "Canvas");
 
 float Canvas::ScaleFactor() const {
   if (_renderMode == RenderMode::ScreenSpaceOverlay && _referenceResolution.x > 0 && _referenceResolution.y > 0) {
-    float w = std::log2(static_cast<float>(PlatformInput::ScreenWidth()) / _referenceResolution.x);
-    float h = std::log2(static_cast<float>(PlatformInput::ScreenHeight()) / _referenceResolution.y);
-    return std::exp2(w + (h - w) * Mathf::Clamp01(_matchWidthOrHeight));
+    float w = static_cast<float>(PlatformInput::ScreenWidth()) / _referenceResolution.x;
+    float h = static_cast<float>(PlatformInput::ScreenHeight()) / _referenceResolution.y;
+    if (_fitWholeReference) return std::min(w, h);
+    // Blended in log space: at an even match a screen twice as wide and half as high keeps the factor.
+    return std::exp2(std::log2(w) + (std::log2(h) - std::log2(w)) * Mathf::Clamp01(_matchWidthOrHeight));
   }
   return _scaleFactor > 0 ? _scaleFactor : 1.0f;
 }

@@ -1,7 +1,10 @@
 // A canvas: the root of a tree of user-interface elements. A screen overlay canvas covers
 // the screen (its world space is screen pixels, see engine/input.h) and scales its content by
-// its scale factor, or by one derived from a reference resolution; a world-space canvas is a
-// rectangle placed in the scene by its Transform.
+// its scale factor, or by one derived from a reference resolution: a blend of the width and
+// height ratios, or, with fitWholeReference, the smaller of them, so that the reference
+// rectangle fits the screen whole at any aspect (content laid out for a portrait reference keeps
+// its size against the screen's height on a wide window instead of growing with the width). A
+// world-space canvas is a rectangle placed in the scene by its Transform.
 //
 // Once per frame, after every other after-update call, each root canvas lays out its tree:
 // rectangles are synchronised top-down and each enabled layout group arranges its children.
@@ -36,7 +39,8 @@ class Canvas : public Component {
         .Add("sortingOrder", &Canvas::_sortingOrder)
         .Add("scaleFactor", &Canvas::_scaleFactor)
         .Add("referenceResolution", &Canvas::_referenceResolution)
-        .Add("matchWidthOrHeight", &Canvas::_matchWidthOrHeight);
+        .Add("matchWidthOrHeight", &Canvas::_matchWidthOrHeight)
+        .Add("fitWholeReference", &Canvas::_fitWholeReference);
   }
   int ExecutionOrder() const override { return LAYOUT_ORDER; }
 
@@ -50,6 +54,8 @@ class Canvas : public Component {
   void SetScaleFactor(float factor) { _scaleFactor = factor; }
   // Width (0) or height (1) weight when scaling to the reference resolution.
   void SetReferenceResolution(Vector2 resolution, float matchWidthOrHeight);
+  // The smaller of the width and height ratios instead of their blend.
+  void SetFitWholeReference(bool on) { _fitWholeReference = on; }
 
   bool IsRootCanvas() const;
   // The outermost enabled canvas above or on object (null when none).
@@ -75,6 +81,7 @@ class Canvas : public Component {
   float _scaleFactor = 1.0f;
   Vector2 _referenceResolution;  // zero: use the scale factor
   float _matchWidthOrHeight = 0.0f;
+  bool _fitWholeReference = false;
   EnabledInstances<Canvas>::Membership _enabled;
 };
 

@@ -48,6 +48,31 @@ TEST_F(UiLayoutTest, AnchoredElementsFollowAScreenResize) {
   ExpectRect(corner->ScreenRect(), {950, 650, 40, 40});
 }
 
+TEST_F(UiLayoutTest, AReferenceResolutionScalesTheCanvasToTheScreen) {
+  // A portrait reference of 1080 x 1920 on the default portrait window, a wide one and a narrow
+  // one: matched to the width the factor grows with a wide window's width; fitting the whole
+  // reference it follows the smaller ratio, so the content keeps its size against the height.
+  struct Case {
+    int width, height;
+    float match;
+    bool fitWhole;
+    float factor;
+  };
+  const Case cases[] = {
+      {540, 960, 0, false, 0.5f},         {1280, 720, 0, false, 1280.0f / 1080},
+      {1280, 720, 1, false, 0.375f},      {1280, 720, 0.5f, false, 0.6667f},
+      {540, 960, 0, true, 0.5f},          {1280, 720, 0, true, 0.375f},
+      {400, 960, 0, true, 400.0f / 1080}, {1080, 1920, 1, true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " match " << c.match << " fit " << c.fitWhole);
+    engine::PlatformInput::SetScreenSize(c.width, c.height);
+    canvas->SetReferenceResolution({1080, 1920}, c.match);
+    canvas->SetFitWholeReference(c.fitWhole);
+    EXPECT_NEAR(canvas->ScaleFactor(), c.factor, 1e-4);
+  }
+}
+
 TEST_F(UiLayoutTest, AMoveThroughTheTransformBecomesTheAnchoredPosition) {
   RectTransform* tag = AddRect(root, "tag", {0, 0, 20, 20}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f});
   tag->GetTransform().SetPosition({100, 150, 0});

@@ -15,7 +15,6 @@ using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
 using namespace player_testing;
-constexpr float DT = 1.0f / 60.0f;
 constexpr int FLOOR_LAYER = 3;
 
 // Content that opens when the test says so.

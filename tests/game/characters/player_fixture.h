@@ -20,6 +20,9 @@ namespace player_testing {
 
 namespace ch = Game::Scripts::Runtime::Characters;
 
+// The frame step of the player tests.
+constexpr float DT = 1.0f / 60.0f;
+
 // A stick whose input the test sets, as a finger would.
 class HeldStick : public ch::FixedJoystick {
  public:

@@ -16,7 +16,6 @@ using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
 using namespace player_testing;
-constexpr float DT = 1.0f / 60.0f;
 
 class PlayerMovementTest : public PlayerTest {
  protected:
